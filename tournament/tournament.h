@@ -1,0 +1,98 @@
+#pragma once
+// The one tournament of the program: header texts, options, dates and the pool of
+// player records that the global state points into.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tournament/codes.h"
+#include "tournament/date.h"
+#include "tournament/globals.h"
+#include "tournament/pairing_progress.h"
+#include "tournament/player.h"
+
+class CTournament {
+public:
+    CTournament();
+    ~CTournament();
+    CTournament(const CTournament&) = delete;
+    CTournament& operator=(const CTournament&) = delete;
+
+    void Reset();
+
+    const char* GetName() const { return m_Name; }
+    int GetPairingAlgorithm() const { return m_PairingAlgorithm; }
+    void SetPairingAlgorithm(int code);
+    void SetByePoints(int points);
+
+    // Round dates by 0-based round index; a negative index does nothing.
+    bool SetRoundDate(int r, int year, int month, int day);
+    bool SetRoundDateValue(int r, const CDate& date);
+    void ClearRoundDate(int r);
+    CDate GetRoundDate(int r) const;
+    bool HasRoundDate(int r) const;
+    std::string FormatRoundDate(int r, const char* pattern) const;
+
+    CPlayer* FindTableOpponent(const CPlayer* player, int r) const;
+    // The 1-based slot of the player whose pairing number + 1 is n; 0 when none.
+    int IndexFromPairingNumber(int n) const;
+    bool HasPlayersToPair(int r) const;
+    bool IsForbiddenPair(const CPlayer& a, const CPlayer& b) const;
+    bool IsLastBoardUsedInRound(int r) const;
+    bool IsLastBoardUsed() const;
+    bool IsRoundRobin() const;
+    int CountMissingResults(int r) const;
+
+    // Standings and table numbers.
+    void FillSortArrays(int r) const;
+    void FillRankingArrays() const;
+
+    sPairingProgress m_Progress;
+    char m_Name[64] = {};
+    char m_ChiefArbiter[64] = {};
+    char m_DeputyArbiters[256] = {};
+    char m_City[64] = {};
+    char m_Federation[64] = {};
+    char m_WebPath[260] = {};
+    char m_WebCss[260] = {};
+    char m_WebLanguage[80] = {};
+    int32_t m_WebStartPage = 0;
+    int32_t m_DoubleRounded = 0;
+    int32_t m_KeepPairingFiles = 0;
+    int32_t m_ScoringSystem = SCORING_1_HALF_0;
+    int32_t m_BakuAcceleration = 0;
+    std::unique_ptr<CPlayer> m_pBakuSplitPlayer;
+    int32_t m_StrictFide = 1;
+    int32_t m_WebFlags = 1;
+    int32_t m_WebPlayerFlags = 1;
+    int32_t m_WebFederation = 1;
+    int32_t m_WebFemales = 1;
+    int32_t m_WebFloats = 1;
+    int32_t m_WebCrossTable = 1;
+    int32_t m_WebLinkId = 0;
+    int32_t m_WebPicture = 0;
+    int32_t m_WebPgn = 1;
+    int32_t m_WebAbsent = 1;
+    int32_t m_WebCrossTableSize = 0;
+    CDate m_StartDate;
+    CDate m_EndDate;
+    std::vector<CDate> m_RoundDates;
+    char m_TimeControl[128] = {};
+    char m_TablePrefix[5] = {};
+    int32_t m_FirstTable = 1;
+    int32_t m_ForbiddenPairs[MAX_FORBIDDEN_PAIRS][2] = {};
+    int32_t m_PairingAlgorithm = PAIRINGALGO_BBPPAIRINGS;
+    int32_t m_FirstColor = FIRST_COLOR_RANDOM;
+    int32_t m_FirstRoundScheme = 0;
+    int32_t m_PabScore = PAB_SCORE_WIN;
+
+private:
+    // Grows the round dates to hold index r; false for a negative index or one past the limit.
+    bool EnsureRoundDate(int r);
+    // The sort values shared by standings and pairing: everything but bye eligibility.
+    void FillStandingValues(int r) const;
+
+    std::vector<CPlayer> m_PlayerPool;
+};
