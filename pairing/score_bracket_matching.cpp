@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "pairing/bracket_state.h"
 #include "pairing/cardinality_matching.h"
 #include "pairing/explain_log.h"
+#include "pairing/matching_statistics.h"
 #include "pairing/score_bracket.h"
 #include "tournament/tournament.h"
 
@@ -20,6 +22,12 @@ CBlossomMatcher& Matcher()
 }
 
 }  // namespace
+
+sMatchingStatistics& MatchingStatistics()
+{
+    static sMatchingStatistics statistics;
+    return statistics;
+}
 
 void CScoreBracket::ReportProgress(int best, int steps) const
 {
@@ -59,6 +67,11 @@ int CScoreBracket::WeightedMatching(bool strict)
     };
     CBlossomMatcher& matcher = Matcher();
     matcher.Run(ivk, weight, improved, MATCHING_STEP_LIMIT);
+    sMatchingStatistics& statistics = MatchingStatistics();
+    ++statistics.runs;
+    statistics.vertices += ivk;
+    statistics.largest = std::max(statistics.largest, ivk);
+    statistics.lastSteps = matcher.Steps();
 
     int result = 1;
     std::vector<std::pair<int, int>> recorded;
