@@ -196,17 +196,26 @@ void CBlossomMatcher::StartDuals()
 
 void CBlossomMatcher::MatchTightEdgesGreedily()
 {
+    // Each free vertex lowers its dual until one of its edges is tight, then takes a free
+    // partner over such an edge: most vertices are matched before the first stage.
     const int n = m_VertexCount;
+    std::vector<int64_t> slack(m_Length);
     for (int v = 0; v < n; ++v) {
         if (m_Mate[v] >= 0)
             continue;
-        for (int w = v + 1; w < n; ++w) {
-            if (m_Mate[w] >= 0)
+        int least = -1;
+        for (int w = 0; w < n; ++w)
+            if (w != v && (least < 0 || CompareSlacks(EdgeIndex(v, w), least) < 0))
+                least = EdgeIndex(v, w);
+        SlackInto(least, false, slack.data());
+        AdjustDual(v, slack.data(), -1);
+        for (int w = 0; w < n; ++w) {
+            if (w == v || m_Mate[w] >= 0)
                 continue;
             const int k = EdgeIndex(v, w);
             if (IsTight(k)) {
-                m_Mate[v] = 2 * k + 1;
-                m_Mate[w] = 2 * k;
+                m_Mate[v] = v < w ? 2 * k + 1 : 2 * k;
+                m_Mate[w] = v < w ? 2 * k : 2 * k + 1;
                 break;
             }
         }
