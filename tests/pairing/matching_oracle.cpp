@@ -68,8 +68,10 @@ sOracleResult BruteForceMinimum(int vertexCount, const std::function<sEdgeWeight
         if (result.optimalCount == 0 || total < result.best) {
             result.best = total;
             result.bestMate = mate;
+            result.optimalMates = {mate};
             result.optimalCount = 1;
         } else if (total == result.best) {
+            result.optimalMates.push_back(mate);
             ++result.optimalCount;
         }
     });

@@ -17,6 +17,7 @@ WeightTotal TotalWeight(const std::vector<int>& mate, const std::function<sEdgeW
 struct sOracleResult {
     WeightTotal best;
     std::vector<int> bestMate;
+    std::vector<std::vector<int>> optimalMates;
     int optimalCount = 0;
 };
 sOracleResult BruteForceMinimum(int vertexCount, const std::function<sEdgeWeight(int, int)>& weight, int components);
