@@ -4,6 +4,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "pairing/cardinality_matching.h"
 #include "pairing/checked_math.h"
 
 namespace {
@@ -66,7 +67,7 @@ void CBlossomMatcher::LoadWeights(const WeightSource& weight)
             m_EdgeEnd[k] = static_cast<int16_t>(j);
         }
     }
-    m_Length = highest + 1;
+    m_FullLength = highest + 1;
 }
 
 namespace {
@@ -604,6 +605,10 @@ bool CBlossomMatcher::UpdateDuals()
 bool CBlossomMatcher::RunStage()
 {
     const int n = m_VertexCount;
+    if (m_Steps >= m_StepLimit) {
+        m_LimitReached = true;
+        return false;
+    }
     std::fill(m_Label.begin(), m_Label.end(), 0);
     std::fill(m_BestEdge.begin(), m_BestEdge.end(), -1);
     for (int b = n; b < 2 * n; ++b) {
@@ -670,15 +675,28 @@ bool CBlossomMatcher::Run(int vertexCount, const WeightSource& weight, const Imp
 {
     if (vertexCount < 0 || vertexCount % 2 != 0 || vertexCount > INT16_MAX)
         throw std::invalid_argument("matching needs an even number of vertices");
-    const int n = vertexCount;
-    m_VertexCount = n;
+    m_VertexCount = vertexCount;
     m_Steps = 0;
     m_StepLimit = stepLimit;
     m_LimitReached = false;
-    m_Mate.assign(n, -1);
-    if (n == 0)
+    m_Mate.assign(vertexCount, -1);
+    if (vertexCount == 0)
         return true;
     LoadWeights(weight);
+    if (m_FullLength <= MW_FIXED_COUNT || !PositionsAtEndpoints())
+        return Solve(m_FullLength, improved);
+    if (Solve(MW_FIXED_COUNT, improved) && !HasActiveBlossoms() && RefinePositions())
+        return true;
+    if (m_LimitReached)
+        return false;
+    return Solve(m_FullLength, improved);
+}
+
+bool CBlossomMatcher::Solve(int length, const ImprovementSink& improved)
+{
+    const int n = m_VertexCount;
+    m_Length = length;
+    m_Mate.assign(n, -1);
     StartDuals();
     m_Delta.assign(m_Length, 0);
     m_Label.assign(2 * n, 0);
@@ -713,4 +731,95 @@ bool CBlossomMatcher::Run(int vertexCount, const WeightSource& weight, const Imp
             improved(pairs, m_Steps);
     }
     return pairs == n / 2;
+}
+
+bool CBlossomMatcher::PositionsAtEndpoints() const
+{
+    for (size_t k = 0; k < m_Edges.size(); ++k)
+        for (int slot = 0; slot < 2; ++slot) {
+            const int component = m_Edges[k].positionComponent[slot];
+            if (component != INT16_MAX && component != MW_POSITION + m_EdgeStart[k] &&
+                component != MW_POSITION + m_EdgeEnd[k])
+                return false;
+        }
+    return true;
+}
+
+bool CBlossomMatcher::HasActiveBlossoms() const
+{
+    for (int b = m_VertexCount; b < 2 * m_VertexCount; ++b)
+        if (m_BlossomBase[b] >= 0 && std::any_of(Dual(b), Dual(b) + m_Length, [](int64_t z) { return z != 0; }))
+            return true;
+    return false;
+}
+
+int64_t CBlossomMatcher::PositionValue(int v, int w) const
+{
+    const sPackedEdge& edge = m_Edges[EdgeIndex(v, w)];
+    for (int slot = 0; slot < 2; ++slot)
+        if (edge.positionComponent[slot] == MW_POSITION + v)
+            return edge.positionValue[slot];
+    return 0;
+}
+
+bool CBlossomMatcher::RefinePositions()
+{
+    // Every optimal matching uses tight edges only, and every perfect matching of them
+    // is optimal: the positional components then decide vertex by vertex, each vertex
+    // taking the lowest value that still leaves a perfect matching of tight edges.
+    const int n = m_VertexCount;
+    std::vector<char> tight(static_cast<size_t>(n) * n, 0);
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            tight[i * n + j] = tight[j * n + i] = IsTight(EdgeIndex(i, j)) ? 1 : 0;
+    std::vector<int> mate(n);
+    for (int v = 0; v < n; ++v)
+        mate[v] = MateOf(v);
+    std::vector<char> open(n, 1);
+    const int positions = std::min(n, m_FullLength - MW_POSITION);
+    std::vector<std::pair<int64_t, int>> candidates;
+    std::vector<int> trial;
+    for (int k = 0; k < positions; ++k) {
+        if (!open[k])
+            continue;
+        const int current = mate[k];
+        candidates.clear();
+        for (int j = 0; j < n; ++j)
+            if (j != k && open[j] && tight[k * n + j])
+                candidates.emplace_back(PositionValue(k, j), j);
+        std::sort(candidates.begin(), candidates.end());
+        for (size_t c = 1; c < candidates.size(); ++c)
+            if (candidates[c].first == candidates[c - 1].first)
+                return false;
+        const int64_t currentValue = PositionValue(k, current);
+        int partner = current;
+        for (const auto& [value, j] : candidates) {
+            if (value >= currentValue)
+                break;
+            // (k, j) in place of (k, current) and (j, mate[j]): the two left alone need
+            // an alternating path of tight edges among the undecided vertices.
+            trial = mate;
+            const int left = current;
+            const int right = mate[j];
+            trial[k] = trial[j] = trial[left] = trial[right] = -1;
+            open[k] = open[j] = 0;
+            const auto adjacent = [&](int a, int b) { return open[a] && open[b] && tight[a * n + b]; };
+            const bool found = AugmentFrom(n, adjacent, trial, left);
+            open[k] = open[j] = 1;
+            if (found) {
+                trial[k] = j;
+                trial[j] = k;
+                mate = trial;
+                partner = j;
+                break;
+            }
+        }
+        open[k] = open[partner] = 0;
+    }
+    for (int v = 0; v < n; ++v) {
+        const int w = mate[v];
+        const int k = EdgeIndex(v, w);
+        m_Mate[v] = v < w ? 2 * k + 1 : 2 * k;
+    }
+    return true;
 }

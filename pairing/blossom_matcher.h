@@ -3,6 +3,12 @@
 // vectors compared lexicographically (Edmonds' primal-dual method with blossoms).
 // Weights are doubled and negated internally, so every dual stays an integer vector
 // and no rational arithmetic is needed; the optimum is the one of the exact weights.
+//
+// The positional components (one per vertex, for the vertex's own edges only) just
+// break ties, yet they make every vector long. So the fixed components are matched
+// first; when that optimum leaves no blossom with a non-zero dual, the optimal
+// matchings are exactly the perfect matchings of its tight edges, and the tie-break
+// is settled vertex by vertex over them. Otherwise the full vectors are matched.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -37,6 +43,16 @@ private:
     const int64_t* Dual(int node) const { return &m_Duals[static_cast<size_t>(node) * m_Length]; }
 
     void LoadWeights(const WeightSource& weight);
+    // Matches with the first length components of every weight.
+    bool Solve(int length, const ImprovementSink& improved);
+    // Whether every positional component of an edge belongs to one of its ends.
+    bool PositionsAtEndpoints() const;
+    bool HasActiveBlossoms() const;
+    // The tie-break over the tight edges of the fixed optimum; false when two partners
+    // of a vertex tie, which leaves the decision to the full vectors.
+    bool RefinePositions();
+    // Component MW_POSITION + v of edge (v, w), or 0.
+    int64_t PositionValue(int v, int w) const;
     void StartDuals();
     void MatchTightEdgesGreedily();
     int MatchedPairs() const;
@@ -64,7 +80,8 @@ private:
     int Wrap(int blossom, int j) const;
 
     int m_VertexCount = 0;
-    int m_Length = 1;  // weight components that can be non-zero
+    int m_Length = 1;      // weight components the current solve reads
+    int m_FullLength = 1;  // weight components that can be non-zero
     int m_Steps = 0;
     int m_StepLimit = 0;
     bool m_LimitReached = false;

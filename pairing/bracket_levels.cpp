@@ -24,12 +24,23 @@ bool IsValidLevel(int level)
     return level >= 0 && level / 2 <= MAX_BRACKET_SCORE;
 }
 
-CScoreBracket& LevelBracket(int level, CTournament* owner)
-{
-    CScoreBracket& bracket = (level % 2 == 1) ? ScoreBracketAt(level / 2) : RemainderBracketAt(level / 2);
-    bracket.SetOwner(owner);
-    return bracket;
-}
+// The bracket of a level, reporting to the tournament for as long as the call uses it:
+// the brackets outlive any one tournament object.
+class CLevelBracket {
+public:
+    CLevelBracket(int level, CTournament* owner)
+        : m_Bracket(level % 2 == 1 ? ScoreBracketAt(level / 2) : RemainderBracketAt(level / 2))
+    {
+        m_Bracket.SetOwner(owner);
+    }
+    ~CLevelBracket() { m_Bracket.SetOwner(nullptr); }
+    CLevelBracket(const CLevelBracket&) = delete;
+    CLevelBracket& operator=(const CLevelBracket&) = delete;
+    CScoreBracket& operator*() const { return m_Bracket; }
+
+private:
+    CScoreBracket& m_Bracket;
+};
 
 int HighestScore()
 {
@@ -84,7 +95,8 @@ void CTournament::PrepareBracketLevel(int level)
 {
     if (!IsValidLevel(level))
         return;
-    CScoreBracket& bracket = LevelBracket(level, this);
+    const CLevelBracket use(level, this);
+    CScoreBracket& bracket = *use;
     if (g_BuchholzSystem) {
         if (bracket.init_score_bracket(g_Players, g_PlayerCount, BRACKET_BUCHHOLZ_PREPARE) == 0)
             return;
@@ -112,7 +124,8 @@ int CTournament::MakePairingAt(int level)
         CExplainLog::Printf("\nMakePairingAt level %d\n", level);
     if (!IsValidLevel(level))
         return 0;
-    CScoreBracket& bracket = LevelBracket(level, this);
+    const CLevelBracket use(level, this);
+    CScoreBracket& bracket = *use;
     if (g_BuchholzSystem) {
         if (bracket.init_score_bracket(g_Players, g_PlayerCount, BRACKET_BUCHHOLZ_PAIR) == 0 && level != 0)
             return 0;
@@ -141,7 +154,8 @@ int CTournament::ResetBracketLevel(int level)
 {
     if (!IsValidLevel(level))
         return 0;
-    CScoreBracket& bracket = LevelBracket(level, this);
+    const CLevelBracket use(level, this);
+    CScoreBracket& bracket = *use;
     return level % 2 == 1 ? bracket.ResetScoreGroup() : bracket.ResetRemainder();
 }
 

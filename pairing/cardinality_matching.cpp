@@ -135,3 +135,13 @@ int MaximumCardinalityMatching(int vertexCount, const AdjacencyTest& adjacent, s
         pairs += mate[v] > v ? 1 : 0;
     return pairs;
 }
+
+bool AugmentFrom(int vertexCount, const AdjacencyTest& adjacent, std::vector<int>& mate, int root)
+{
+    CAugmentingSearch search(vertexCount, adjacent, mate);
+    const int end = search.FindPath(root);
+    if (end == -1)
+        return false;
+    search.Augment(end);
+    return true;
+}

@@ -86,10 +86,10 @@ TEST(BlossomMatcher, PositionalComponentsMakeTheOptimumUnique)
     }
 }
 
-TEST(BlossomMatcher, OddCycleOfCheapEdgesNeedsABlossom)
+// Two triangles of cheap edges joined by one dearer bridge: the perfect matching must
+// use the bridge, which the search finds only through both blossoms.
+sRandomGraph TwoTriangles()
 {
-    // Two triangles of cheap edges joined by one cheap bridge: the perfect matching must
-    // use the bridge, which the search finds only through both blossoms.
     sRandomGraph graph;
     graph.vertices = 6;
     graph.components = MW_FIXED_COUNT;
@@ -100,16 +100,22 @@ TEST(BlossomMatcher, OddCycleOfCheapEdgesNeedsABlossom)
     for (const auto& [i, j] : {std::pair{0, 1}, {1, 2}, {0, 2}, {3, 4}, {4, 5}, {3, 5}})
         graph.edges[i * 6 + j].Set(MW_SCORE_DIFF, 1);
     graph.edges[2 * 6 + 3].Set(MW_SCORE_DIFF, 2);
-    ExpectOptimal(graph, "two triangles");
+    return graph;
+}
+
+TEST(BlossomMatcher, OddCycleOfCheapEdgesNeedsABlossom)
+{
+    ExpectOptimal(TwoTriangles(), "two triangles");
 }
 
 TEST(BlossomMatcher, StepLimitEndsTheRun)
 {
-    std::mt19937 random(3);
-    const sRandomGraph graph = MakeGraph(random, 10, 3, true);
+    const sRandomGraph graph = TwoTriangles();
     CBlossomMatcher matcher;
-    EXPECT_FALSE(matcher.Run(graph.vertices, graph, {}, 0) && matcher.Steps() > 0);
-    EXPECT_LE(matcher.Steps(), 0);
+    EXPECT_FALSE(matcher.Run(graph.vertices, graph, {}, 0));
+    EXPECT_EQ(matcher.Steps(), 0);
+    EXPECT_TRUE(matcher.Run(graph.vertices, graph, {}, 30000));
+    EXPECT_GT(matcher.Steps(), 0);
 }
 
 TEST(BlossomMatcher, ReportsEveryGrowthOfThePairCount)

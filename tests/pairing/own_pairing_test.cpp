@@ -187,6 +187,8 @@ TEST_F(OwnPairingTest, ProgressNamesTheBracketOnceAndCountsEveryImprovement)
     ASSERT_EQ(bracket.ivm, 0);
     EXPECT_EQ(bracket.WeightedMatching(true), 1);
     EXPECT_TRUE(lines.empty());
+    // The brackets outlive this test's tournament.
+    bracket.SetOwner(nullptr);
 }
 
 TEST_F(OwnPairingTest, ResetKeepsPairsWithLowerPlayers)
