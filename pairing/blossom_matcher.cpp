@@ -685,8 +685,10 @@ bool CBlossomMatcher::Run(int vertexCount, const WeightSource& weight, const Imp
     LoadWeights(weight);
     if (m_FullLength <= MW_FIXED_COUNT || !PositionsAtEndpoints())
         return Solve(m_FullLength, improved);
-    if (Solve(MW_FIXED_COUNT, improved) && !HasActiveBlossoms() && RefinePositions())
+    if (Solve(MW_FIXED_COUNT, improved) && !HasActiveBlossoms()) {
+        RefinePositions();
         return true;
+    }
     if (m_LimitReached)
         return false;
     return Solve(m_FullLength, improved);
@@ -762,64 +764,69 @@ int64_t CBlossomMatcher::PositionValue(int v, int w) const
     return 0;
 }
 
-bool CBlossomMatcher::RefinePositions()
+void CBlossomMatcher::RefinePositions()
 {
     // Every optimal matching uses tight edges only, and every perfect matching of them
-    // is optimal: the positional components then decide vertex by vertex, each vertex
-    // taking the lowest value that still leaves a perfect matching of tight edges.
+    // is optimal. Position by position, each vertex keeps only its partners of the
+    // lowest value that still leaves a perfect matching; when that value is shared the
+    // later positions choose among them.
     const int n = m_VertexCount;
-    std::vector<char> tight(static_cast<size_t>(n) * n, 0);
+    std::vector<char> allowed(static_cast<size_t>(n) * n, 0);
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
-            tight[i * n + j] = tight[j * n + i] = IsTight(EdgeIndex(i, j)) ? 1 : 0;
+            allowed[i * n + j] = allowed[j * n + i] = IsTight(EdgeIndex(i, j)) ? 1 : 0;
     std::vector<int> mate(n);
     for (int v = 0; v < n; ++v)
         mate[v] = MateOf(v);
-    std::vector<char> open(n, 1);
     const int positions = std::min(n, m_FullLength - MW_POSITION);
     std::vector<std::pair<int64_t, int>> candidates;
     std::vector<int> trial;
     for (int k = 0; k < positions; ++k) {
-        if (!open[k])
-            continue;
-        const int current = mate[k];
         candidates.clear();
         for (int j = 0; j < n; ++j)
-            if (j != k && open[j] && tight[k * n + j])
+            if (j != k && allowed[k * n + j])
                 candidates.emplace_back(PositionValue(k, j), j);
         std::sort(candidates.begin(), candidates.end());
-        for (size_t c = 1; c < candidates.size(); ++c)
-            if (candidates[c].first == candidates[c - 1].first)
-                return false;
-        const int64_t currentValue = PositionValue(k, current);
-        int partner = current;
+        const int64_t currentValue = PositionValue(k, mate[k]);
+        int64_t best = currentValue;
         for (const auto& [value, j] : candidates) {
             if (value >= currentValue)
                 break;
-            // (k, j) in place of (k, current) and (j, mate[j]): the two left alone need
-            // an alternating path of tight edges among the undecided vertices.
+            // (k, j) in place of (k, mate[k]) and (j, mate[j]): the two partners left
+            // alone need an alternating path of allowed edges that avoids k and j.
             trial = mate;
-            const int left = current;
+            const int left = mate[k];
             const int right = mate[j];
             trial[k] = trial[j] = trial[left] = trial[right] = -1;
-            open[k] = open[j] = 0;
-            const auto adjacent = [&](int a, int b) { return open[a] && open[b] && tight[a * n + b]; };
-            const bool found = AugmentFrom(n, adjacent, trial, left);
-            open[k] = open[j] = 1;
-            if (found) {
+            const auto adjacent = [&](int a, int b) {
+                return a != k && a != j && b != k && b != j && allowed[a * n + b];
+            };
+            if (AugmentFrom(n, adjacent, trial, left)) {
                 trial[k] = j;
                 trial[j] = k;
                 mate = trial;
-                partner = j;
+                best = value;
                 break;
             }
         }
-        open[k] = open[partner] = 0;
+        int kept = 0;
+        for (const auto& [value, j] : candidates) {
+            if (value != best)
+                allowed[k * n + j] = allowed[j * n + k] = 0;
+            else
+                ++kept;
+        }
+        // A partner that is now certain takes no other partner either.
+        if (kept == 1) {
+            const int partner = mate[k];
+            for (int v = 0; v < n; ++v)
+                if (v != k)
+                    allowed[partner * n + v] = allowed[v * n + partner] = 0;
+        }
     }
     for (int v = 0; v < n; ++v) {
         const int w = mate[v];
         const int k = EdgeIndex(v, w);
         m_Mate[v] = v < w ? 2 * k + 1 : 2 * k;
     }
-    return true;
 }

@@ -8,7 +8,7 @@
 // break ties, yet they make every vector long. So the fixed components are matched
 // first; when that optimum leaves no blossom with a non-zero dual, the optimal
 // matchings are exactly the perfect matchings of its tight edges, and the tie-break
-// is settled vertex by vertex over them. Otherwise the full vectors are matched.
+// is settled position by position over them. Otherwise the full vectors are matched.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -48,9 +48,8 @@ private:
     // Whether every positional component of an edge belongs to one of its ends.
     bool PositionsAtEndpoints() const;
     bool HasActiveBlossoms() const;
-    // The tie-break over the tight edges of the fixed optimum; false when two partners
-    // of a vertex tie, which leaves the decision to the full vectors.
-    bool RefinePositions();
+    // The tie-break over the tight edges of the fixed optimum.
+    void RefinePositions();
     // Component MW_POSITION + v of edge (v, w), or 0.
     int64_t PositionValue(int v, int w) const;
     void StartDuals();
