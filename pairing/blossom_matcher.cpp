@@ -685,10 +685,8 @@ bool CBlossomMatcher::Run(int vertexCount, const WeightSource& weight, const Imp
     LoadWeights(weight);
     if (m_FullLength <= MW_FIXED_COUNT || !PositionsAtEndpoints())
         return Solve(m_FullLength, improved);
-    if (Solve(MW_FIXED_COUNT, improved) && !HasActiveBlossoms()) {
-        RefinePositions();
+    if (Solve(MW_FIXED_COUNT, improved) && RefinePositions())
         return true;
-    }
     if (m_LimitReached)
         return false;
     return Solve(m_FullLength, improved);
@@ -747,12 +745,19 @@ bool CBlossomMatcher::PositionsAtEndpoints() const
     return true;
 }
 
-bool CBlossomMatcher::HasActiveBlossoms() const
+std::vector<std::vector<char>> CBlossomMatcher::ActiveBlossoms() const
 {
-    for (int b = m_VertexCount; b < 2 * m_VertexCount; ++b)
-        if (m_BlossomBase[b] >= 0 && std::any_of(Dual(b), Dual(b) + m_Length, [](int64_t z) { return z != 0; }))
-            return true;
-    return false;
+    std::vector<std::vector<char>> active;
+    for (int b = m_VertexCount; b < 2 * m_VertexCount; ++b) {
+        if (m_BlossomBase[b] < 0 || std::all_of(Dual(b), Dual(b) + m_Length, [](int64_t z) { return z == 0; }))
+            continue;
+        std::vector<int> leaves;
+        Leaves(b, leaves);
+        std::vector<char>& members = active.emplace_back(m_VertexCount, 0);
+        for (const int leaf : leaves)
+            members[leaf] = 1;
+    }
+    return active;
 }
 
 int64_t CBlossomMatcher::PositionValue(int v, int w) const
@@ -764,17 +769,52 @@ int64_t CBlossomMatcher::PositionValue(int v, int w) const
     return 0;
 }
 
-void CBlossomMatcher::RefinePositions()
+bool CBlossomMatcher::RefinePositions()
 {
-    // Every optimal matching uses tight edges only, and every perfect matching of them
-    // is optimal. Position by position, each vertex keeps only its partners of the
-    // lowest value that still leaves a perfect matching; when that value is shared the
-    // later positions choose among them.
+    // The optimal matchings are the perfect matchings of tight edges that leave every
+    // blossom with a non-zero dual by exactly one edge. Position by position, each
+    // vertex keeps only its partners of the lowest value that still leaves such a
+    // matching; when that value is shared the later positions choose among them.
     const int n = m_VertexCount;
+    const std::vector<std::vector<char>> blossoms = ActiveBlossoms();
+    // A matching that leaves a blossom by more than one edge does not prove that no
+    // optimal one exists; then the full vectors decide.
+    auto keepsBlossoms = [&blossoms, n](const std::vector<int>& mate) {
+        for (const std::vector<char>& members : blossoms) {
+            int leaving = 0;
+            for (int v = 0; v < n; ++v)
+                leaving += members[v] && !members[mate[v]] ? 1 : 0;
+            if (leaving != 1)
+                return false;
+        }
+        return true;
+    };
+    // The blossoms around each vertex, outermost first: inside a blossom an edge's slack
+    // also counts twice the dual of every blossom around both ends.
+    std::vector<std::vector<int>> around(n);
+    for (int v = 0; v < n; ++v) {
+        for (int b = m_BlossomParent[v]; b != -1; b = m_BlossomParent[b])
+            around[v].push_back(b);
+        std::reverse(around[v].begin(), around[v].end());
+    }
+    std::vector<int64_t> slack(m_Length);
     std::vector<char> allowed(static_cast<size_t>(n) * n, 0);
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            allowed[i * n + j] = allowed[j * n + i] = IsTight(EdgeIndex(i, j)) ? 1 : 0;
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            const int k = EdgeIndex(i, j);
+            bool tight = false;
+            if (around[i].empty() || around[j].empty() || around[i][0] != around[j][0]) {
+                tight = IsTight(k);
+            } else {
+                SlackInto(k, false, slack.data());
+                for (size_t d = 0; d < around[i].size() && d < around[j].size() && around[i][d] == around[j][d]; ++d)
+                    for (int c = 0; c < m_Length; ++c)
+                        slack[c] += 2 * Dual(around[i][d])[c];
+                tight = std::all_of(slack.begin(), slack.end(), [](int64_t value) { return value == 0; });
+            }
+            allowed[i * n + j] = allowed[j * n + i] = tight ? 1 : 0;
+        }
+    }
     std::vector<int> mate(n);
     for (int v = 0; v < n; ++v)
         mate[v] = MateOf(v);
@@ -804,6 +844,8 @@ void CBlossomMatcher::RefinePositions()
             if (AugmentFrom(n, adjacent, trial, left)) {
                 trial[k] = j;
                 trial[j] = k;
+                if (!keepsBlossoms(trial))
+                    return false;
                 mate = trial;
                 best = value;
                 break;
@@ -829,4 +871,5 @@ void CBlossomMatcher::RefinePositions()
         const int k = EdgeIndex(v, w);
         m_Mate[v] = v < w ? 2 * k + 1 : 2 * k;
     }
+    return true;
 }
