@@ -146,6 +146,10 @@ std::vector<sScenario> Scenarios()
     sSimulationSettings many = Settings(7, 120, 11);
     many.drawPercent = 40;
     scenarios.push_back(Scenario("many_draws", many));
+    sSimulationSettings largest = Settings(9, 300, 13);
+    largest.forbiddenPairs = 50;
+    largest.absentPercent = 5;
+    scenarios.push_back(Scenario("three_hundred_players", largest));
     return scenarios;
 }
 
