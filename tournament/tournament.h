@@ -49,6 +49,20 @@ public:
     void FillSortArrays(int r) const;
     void FillRankingArrays() const;
 
+    // Pairing run: pairs g_CurrentRound with the chosen engine and its fallbacks
+    // (pairing/pairing_run.cpp). Non-zero when an engine paired the round.
+    int MakePairing();
+    // Outside engines: an EngineResult code (pairing/engine_result.h).
+    int RunBbpPairings();
+    int RunJaVaFo();
+    void ReportBbpPairingsFailure(int code, const char* fallback) const;
+    void ReportJaVaFoFailure(int code, const char* fallback) const;
+
+    // Provided by the TRF writer and the own engine.
+    void WriteTrf(std::string& out, int first, int last, bool engineForm, bool oldLetters) const;
+    int MakeOwnPairing();
+    int MakeBuchholzPairing();
+
     sPairingProgress m_Progress;
     char m_Name[64] = {};
     char m_ChiefArbiter[64] = {};
