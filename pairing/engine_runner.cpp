@@ -67,15 +67,10 @@ bool CEngineRunner::WriteTrfx(int round)
         PrintEngineDiagnostic("Failed to create handle on trfx output file " + m_TrfxPath.string() + "\n");
         return false;
     }
-    const std::size_t written = std::fwrite(text.data(), 1, text.size(), file.get());
-    const bool flushed = std::fflush(file.get()) == 0;
-    if (std::ferror(file.get()) || !flushed) {
+    // A short count from fwrite always comes with the error flag set.
+    const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
+    if (!written || std::fflush(file.get()) != 0) {
         PrintEngineDiagnostic("Error writing TRFX to file " + m_TrfxPath.string() + "\n");
-        return false;
-    }
-    if (written != text.size()) {
-        PrintEngineDiagnostic("Bytes written: " + std::to_string(written) + ", expected " +
-                              std::to_string(text.size()) + "\n");
         return false;
     }
     return true;
