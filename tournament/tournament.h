@@ -1,6 +1,7 @@
 #pragma once
 // The one tournament of the program: header texts, options, dates and the pool of
 // player records that the global state points into.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,6 +49,17 @@ public:
     // Standings and table numbers.
     void FillSortArrays(int r) const;
     void FillRankingArrays() const;
+
+    // Tournament file (".qvt"), written and read as one text.
+    std::string WriteTournamentFile() const;
+    // Fills the freshly reset tournament from the text; returns where reading stopped. A file
+    // whose counts break the limits is refused with a message and changes nothing (returns 0).
+    std::size_t ReadTournamentFile(std::string_view text);
+    // The layers after the basic part, from position on; returns where reading stopped.
+    std::size_t ReadAdditionalData(std::string_view text, std::size_t position);
+    // The line at position without its line end, however long; position moves past the line
+    // end and any CR and LF that follow.
+    static std::string_view ReadLine(std::string_view text, std::size_t& position);
 
     sPairingProgress m_Progress;
     char m_Name[64] = {};

@@ -49,3 +49,12 @@ void TournamentFixture::Bye(int r, int player, int type, int resultByte)
     Player(player).SetOpponent(r, nullptr);
     Player(player).SetResult(r, resultByte, type, false);
 }
+
+void TournamentFixture::ResetTournament()
+{
+    tournament.Reset();
+    for (int slot = 1; slot <= MAX_PLAYERS; ++slot)
+        *g_Players[slot] = CPlayer(slot - 1, &tournament);
+    std::fill(std::begin(g_RankingOrder), std::end(g_RankingOrder), 0);
+    g_RankingOrder[0] = 1;
+}

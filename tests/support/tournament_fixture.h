@@ -22,6 +22,8 @@ protected:
     void Play(int r, int white, int black, int whiteResult, int type = GAME_NORMAL);
     // A round without opponent: a bye of the given type and result byte.
     void Bye(int r, int player, int type, int resultByte);
+    // The reset a document does before loading: tournament, every record cleared, rating order.
+    void ResetTournament();
 
     sGlobalStateReset m_GlobalReset;
     CTournament tournament;
