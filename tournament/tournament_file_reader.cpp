@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,8 +60,8 @@ void SkipOneCharacter(std::string_view text, std::size_t& position)
 
 void RefuseFile(const char* format, int value, int limit)
 {
-    char text[160];
-    std::snprintf(text, sizeof text, format, value, limit);
+    std::string text;
+    AppendFormat(text, format, value, limit);
     platform::ShowMessage(text, platform::MessageIcon::Error);
 }
 
@@ -113,8 +112,9 @@ bool HasReadableCounts(std::string_view text)
 
 void ApplyHeader(CTournament& tournament, const sHeader& header)
 {
-    g_PlayerCount = header.players.value_or(g_PlayerCount);
-    g_RoundCount = header.rounds.value_or(g_RoundCount);
+    // HasReadableCounts refused files beyond the limits; the clamps keep this step safe alone.
+    g_PlayerCount = std::clamp(header.players.value_or(g_PlayerCount), 0, MAX_PLAYERS);
+    g_RoundCount = std::clamp(header.rounds.value_or(g_RoundCount), 1, MAX_ROUNDS);
     g_CurrentRound = std::clamp(header.currentRound.value_or(g_CurrentRound), 0, g_RoundCount);
     g_RoundsPaired = std::clamp(header.roundsPaired.value_or(g_RoundsPaired), 0, g_RoundCount);
     const int scoring = header.scoring.value_or(SCORING_1_HALF_0);
@@ -193,8 +193,8 @@ void ReadNameSection(CTournament& tournament, std::string_view text, std::size_t
         if (slot >= 1 && slot <= g_PlayerCount)
             g_Players[slot]->SetWithdrawn(1);
     }
-    g_ForbiddenPairCount = counts.forbidden;
-    for (int k = 0; k < counts.forbidden; ++k) {
+    g_ForbiddenPairCount = std::clamp(counts.forbidden, 0, MAX_FORBIDDEN_PAIRS);
+    for (int k = 0; k < g_ForbiddenPairCount; ++k) {
         const std::string_view line = CTournament::ReadLine(text, position);
         tournament.m_ForbiddenPairs[k][0] = NumberInField(line, 0, 12);
         tournament.m_ForbiddenPairs[k][1] = line.size() > 12 ? ParseLeadingInt(line.substr(12)).value_or(0) : 0;

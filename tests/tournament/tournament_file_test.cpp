@@ -764,6 +764,46 @@ TEST_F(TournamentFileTest, FilesBreakingTheCountsAreRefusedAndChangeNothing)
     }
 }
 
+TEST_F(TournamentFileTest, LinesDecodeOnTheirOwnAndShortOnesReadAsPadded)
+{
+    CPlayer& first = AddPlayer("First");
+    CPlayer& second = AddPlayer("Second");
+    g_RoundCount = 3;
+    const std::vector<CPlayer*> players{&first, &second};
+    const std::string line = "1   2   Short name                 1999* IM   FRA 12345678  1  B   03B0#2    v";
+    EXPECT_EQ(first.ReadFileLine(line + "\r\n\r\nrest", players), line.size() + 4);
+    EXPECT_STREQ(first.GetName(), "Short name");
+    EXPECT_EQ(first.GetPairingNumber(), 1);
+    EXPECT_EQ(first.GetRating(), 1999);
+    EXPECT_TRUE(first.IsRatingNonFide());
+    EXPECT_EQ(first.GetTitle(), TITLE_IM);
+    EXPECT_STREQ(first.GetFederation(), "FRA");
+    EXPECT_STREQ(first.GetId(), " 12345678");
+    EXPECT_EQ(first.GetInitialColor(), COLOR_BLACK);
+    EXPECT_EQ(first.GetOpponent(0), &second);
+    EXPECT_EQ(first.GetTable(0), 3);
+    EXPECT_EQ(first.GetResultCode(0), RESULT_LOSS);
+    EXPECT_EQ(first.GetFloat(1), FLOAT_DOWN);
+    EXPECT_EQ(first.GetGameType(1), GAME_NONE);
+    EXPECT_EQ(first.GetColor(2), COLOR_NONE);
+    EXPECT_EQ(first.GetOpponent(2), nullptr);
+
+    EXPECT_EQ(second.ReadFileLine("2   1   Bare", {}), 12u);
+    EXPECT_STREQ(second.GetName(), "Bare");
+    EXPECT_EQ(second.GetTitle(), TITLE_NONE);
+    EXPECT_EQ(second.GetGameType(0), GAME_NONE);
+
+    second.m_BirthDate = CDate(2000, 1, 1);
+    second.ReadAdditionalFileLine("f");
+    EXPECT_EQ(second.GetSex(), SEX_FEMALE);
+    EXPECT_EQ(second.m_BirthDate, CDate(2000, 1, 1)) << "a line without the date leaves it";
+    second.ReadAdditionalFileLine("? 29-02-2001 \"1,x\" \"flags\"");
+    EXPECT_EQ(second.GetSex(), SEX_MALE);
+    EXPECT_FALSE(second.m_BirthDate.IsSet());
+    EXPECT_FALSE(second.IsAbsent(0)) << "an absent list that does not parse is ignored";
+    EXPECT_STREQ(second.GetFlags(), "flags");
+}
+
 TEST_F(TournamentFileTest, TablesFromHundredOnUseCharactersBeyondDigits)
 {
     AddPlayer("One");
