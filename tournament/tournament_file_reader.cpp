@@ -201,7 +201,7 @@ void ReadNameSection(CTournament& tournament, std::string_view text, std::size_t
     }
 }
 
-// Layers 1 to 8: header, players, name and counts, pairing type, team tournament.
+// The basic part: header, players, name and counts, pairing type, team tournament.
 std::size_t ReadBasicPart(CTournament& tournament, std::string_view text)
 {
     std::size_t position = 0;
