@@ -10,6 +10,7 @@
 #include "tournament/fixed_text.h"
 #include "tournament/sort_arrays.h"
 #include "tournament/tournament.h"
+#include "tournament/trf_letters.h"
 #include "tournament/trf_player_row.h"
 #include "tournament/trf_records.h"
 
@@ -49,56 +50,6 @@ std::string ColorForByeText()
 {
     return platform::IsConsoleMode() ? "Error: color found for a non played game."
                                      : "Error: color found for a non-played game.";
-}
-
-int ColorOfLetter(char letter)
-{
-    switch (letter) {
-    case 'W':
-    case 'w':
-        return COLOR_WHITE;
-    case 'B':
-    case 'b':
-        return COLOR_BLACK;
-    default:
-        return COLOR_NONE;
-    }
-}
-
-struct sGameLetter {
-    int result;
-    int type;
-    bool scored;  // false: not played yet, and the float stays as it was
-};
-
-std::optional<sGameLetter> GameLetter(char letter)
-{
-    switch (letter) {
-    case ' ':
-    case '?':
-        return sGameLetter{RESULT_LOSS, GAME_NONE, false};
-    case '1':
-        return sGameLetter{RESULT_WIN, GAME_NORMAL, true};
-    case '=':
-        return sGameLetter{RESULT_DRAW, GAME_NORMAL, true};
-    case '0':
-        return sGameLetter{RESULT_LOSS, GAME_NORMAL, true};
-    case '+':
-        return sGameLetter{RESULT_WIN, GAME_FORFEIT, true};
-    case '-':
-        return sGameLetter{RESULT_LOSS, GAME_FORFEIT, true};
-    case 'W':
-    case 'w':
-        return sGameLetter{RESULT_WIN, GAME_UNRATED, true};
-    case 'D':
-    case 'd':
-        return sGameLetter{RESULT_DRAW, GAME_UNRATED, true};
-    case 'L':
-    case 'l':
-        return sGameLetter{RESULT_LOSS, GAME_UNRATED, true};
-    default:
-        return std::nullopt;
-    }
 }
 
 // Counters of one round: a lone "+" bye beside no "U" bye is the pairing-allocated bye.
@@ -341,31 +292,27 @@ private:
         }
         player.SetOpponent(j, g_Players[q + 1]);
 
-        const int color = ColorOfLetter(row.colors[round]);
+        const int color = TrfColorOfLetter(row.colors[round]);
         if (color == COLOR_NONE) {
             Warn("Error: bad color in result.");
             return false;
         }
-        if (ColorOfLetter(other.colors[round]) == color) {
+        if (TrfColorOfLetter(other.colors[round]) == color) {
             Warn("Error: both players in result have same color.");
             m_ErrorFlag = true;
         } else {
             player.SetColor(j, color);
         }
 
-        const char letter = row.results[round];
-        const std::optional<sGameLetter> game = GameLetter(letter);
+        const std::optional<sTrfResult> game = TrfGameResult(row.results[round]);
         if (!game) {
             Warn(BadScoreText(k + 1, player.GetName()));
             return false;
         }
         player.SetResult(j, game->result, game->type, false);
-        if (!game->scored)
+        if (game->type == GAME_NONE)
             return true;
-        if (game->type == GAME_FORFEIT)
-            player.SetFloat(j, FLOAT_DOWN);
-        else
-            player.SetFloat(j, FloatByScore(k, q));
+        player.SetFloat(j, game->type == GAME_FORFEIT ? FLOAT_DOWN : FloatByScore(k, q));
         if (game->result == RESULT_WIN)
             ++row.wins;
         else if (game->result == RESULT_DRAW)
@@ -390,39 +337,26 @@ private:
             return false;
         }
         const char letter = row.results[round];
-        switch (letter) {
-        case '+':
-        case 'F':
-        case 'f':
-            player.SetResult(j, RESULT_WIN, GAME_BYE, false);
-            ++row.wins;
-            if (letter == '+') {
-                ++byes.plusCount;
-                byes.plusRow = k;
-            }
-            break;
-        case '=':
-        case 'H':
-        case 'h':
-            player.SetResult(j, RESULT_DRAW, GAME_BYE, false);
-            ++row.draws;
-            break;
-        case '-':
-        case 'Z':
-        case 'z':
-            player.SetResult(j, RESULT_LOSS, GAME_BYE, false);
-            break;
-        case 'U':
-            player.SetResult(j, RESULT_WIN, GAME_PAB, false);
-            ++row.byes;
-            ++byes.pabCount;
-            break;
-        default:
+        const std::optional<sTrfResult> bye = TrfByeResult(letter);
+        if (!bye) {
             Warn("Unknown or illegal result for a bye game.");
             return false;
         }
+        player.SetResult(j, bye->result, bye->type, false);
         player.SetColor(j, COLOR_NONE);
         player.SetFloat(j, FLOAT_DOWN);
+        if (bye->type == GAME_PAB) {
+            ++row.byes;
+            ++byes.pabCount;
+        } else if (bye->result == RESULT_WIN) {
+            ++row.wins;
+        } else if (bye->result == RESULT_DRAW) {
+            ++row.draws;
+        }
+        if (letter == '+') {
+            ++byes.plusCount;
+            byes.plusRow = k;
+        }
         return true;
     }
 

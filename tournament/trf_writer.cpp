@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tournament/tournament.h"
+#include "tournament/trf_letters.h"
 #include "tournament/trf_records.h"
 
 namespace {
@@ -73,38 +74,6 @@ void AppendPointValues(std::string& out, int scoring, int pabScore)
         return;
     AppendFormat(out, "BBW %4s\nBBD %4s\nBBL %4s\nBBZ %4s\nBBF %4s\nBBU %4s\n", values->win, values->draw, "0.0",
                  "0.0", "0.0", pab);
-}
-
-char ResultLetter(const CPlayer& player, int r, bool engineForm, bool oldLetters)
-{
-    const int type = player.GetGameType(r);
-    if (type == GAME_NONE)
-        return ' ';
-    if (type == GAME_PAB)
-        return oldLetters ? '+' : 'U';
-    // A team match is written by its match result; its result byte holds board points.
-    const int result = player.GetResult(r);
-    if (result < RESULT_LOSS || result > RESULT_WIN) {
-        std::printf("unknown value: %d\n", player.GetResultCode(r));
-        return '?';
-    }
-    switch (type) {
-    case GAME_NORMAL:
-        return "0=1"[result];
-    case GAME_BYE:
-        if (oldLetters)
-            return "-=+"[result];
-        if (engineForm && result == RESULT_WIN)
-            return 'U';
-        return "ZHF"[result];
-    case GAME_FORFEIT:
-        return "-=+"[result];
-    case GAME_ADJOURNED:
-    case GAME_UNRATED:
-        return oldLetters ? "--+"[result] : "LDW"[result];
-    default:
-        return '?';
-    }
 }
 
 char SexLetter(const CPlayer& player)
@@ -181,7 +150,7 @@ void AppendRoundBlock(std::string& out, const CPlayer& player, int r, bool engin
     } else {
         out += scored ? "0000 - " : "       ";
     }
-    out += ResultLetter(player, r, engineForm, oldLetters);
+    out += TrfResultLetter(player, r, engineForm, oldLetters);
 }
 
 // bbpPairings leaves out of the round only the players whose block of that round is filled.
