@@ -48,6 +48,16 @@ public:
     // Standings and table numbers.
     void FillSortArrays(int r) const;
     void FillRankingArrays() const;
+    // Stores every player's rank after k rounds, for k = r .. g_RoundCount.
+    void ComputeRanks(int r);
+    // The 0-based positions of the players in use in standings order.
+    std::vector<int> SortByRanking() const;
+    // The players in use by rating, title and name.
+    std::vector<CPlayer*> SortByRating() const;
+    // Numbers the boards of round r from m_FirstTable; unpaired players get table 0.
+    void AssignTableNumbers(int r);
+    // The title code of a typed abbreviation such as "gm" or "Wim".
+    static int ParseTitle(std::string_view text);
 
     // FIDE TRF. ImportTrf reads a file into the freshly reset tournament; on success it
     // hands out which of the four scoring and bye combinations the file's points fit
