@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/fixture_files.h"
+#include "support/message_recorder.h"
 #include "support/tournament_fixture.h"
 #include "tournament/sort_arrays.h"
 #include "trf_test_support.h"

@@ -1,12 +1,9 @@
 #pragma once
-// Small builders of TRF text and a readable dump of the imported tournament.
+// Small builders of TRF text and a readable dump of the imported players.
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/messages.h"
 #include "tournament/tournament.h"
 
 // A well-formed 001 line of 89 characters followed by the given round blocks.
@@ -25,37 +22,6 @@ inline std::string Block(std::string_view opponent, char color, char result)
     std::snprintf(block, sizeof block, "  %4.*s %c %c", static_cast<int>(opponent.size()), opponent.data(), color, result);
     return block;
 }
-
-struct sShownMessage {
-    std::string text;
-    platform::MessageIcon icon;
-    bool operator==(const sShownMessage&) const = default;
-};
-
-inline void PrintTo(const sShownMessage& message, std::ostream* out)
-{
-    *out << '"' << message.text << "\" icon " << static_cast<int>(message.icon);
-}
-
-// Records every message while it lives.
-class CMessageRecorder {
-public:
-    CMessageRecorder()
-    {
-        platform::SetMessageSink([this](const platform::sMessage& message) {
-            m_Messages.push_back({message.text, message.icon});
-            return platform::MessageAnswer::Ok;
-        });
-    }
-    ~CMessageRecorder() { platform::SetMessageSink({}); }
-    CMessageRecorder(const CMessageRecorder&) = delete;
-    CMessageRecorder& operator=(const CMessageRecorder&) = delete;
-
-    const std::vector<sShownMessage>& Messages() const { return m_Messages; }
-
-private:
-    std::vector<sShownMessage> m_Messages;
-};
 
 // Everything an import can set on a player, round by round, as one line per player.
 inline std::string DumpPlayers()

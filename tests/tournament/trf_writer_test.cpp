@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/fixture_files.h"
+#include "support/message_recorder.h"
 #include "support/tournament_fixture.h"
 #include "trf_test_support.h"
 
@@ -12,15 +13,13 @@ namespace {
 
 class TrfWriterTest : public TournamentFixture {
 protected:
-    // The canonical file, with the ranks after round 4 that its rank column shows.
+    // The canonical file, with the standings that its rank column shows.
     void ImportIndividual()
     {
         bool flags[4];
         bool xxa = false;
         ASSERT_TRUE(tournament.ImportTrf(ReadFixture("trf/individual.trf"), flags, xxa));
-        const int ranks[] = {2, 3, 1, 6, 4, 5};
-        for (int k = 0; k < 6; ++k)
-            Player(k).SetRank(4, ranks[k] - 1);
+        tournament.ComputeRanks(0);
     }
     std::string Write(int first, int last, bool engineForm, bool oldLetters = false) const
     {
