@@ -2,28 +2,23 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/messages.h"
+#include "support/fixture_files.h"
+#include "support/message_recorder.h"
 #include "support/tournament_fixture.h"
 #include "tournament/tournament.h"
 
 namespace {
 
-std::string FixturePath(const std::string& name)
+std::string ReadQvtFixture(const std::string& name)
 {
-    return std::string(VEXIL_FIXTURES_DIR) + "/qvt/" + name;
-}
-
-std::string ReadFixture(const std::string& name)
-{
-    std::ifstream in(FixturePath(name), std::ios::binary);
-    EXPECT_TRUE(in.good()) << name;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string text = ReadFixture("qvt/" + name);
+    EXPECT_FALSE(text.empty()) << name;
+    return text;
 }
 
 std::vector<std::string> SplitLines(const std::string& text)
@@ -40,15 +35,16 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
+std::vector<std::string> MessageTexts(const CMessageRecorder& recorder)
+{
+    std::vector<std::string> texts;
+    for (const sShownMessage& message : recorder.Messages())
+        texts.push_back(message.text);
+    return texts;
+}
+
 class TournamentFileTest : public TournamentFixture {
 protected:
-    void SetUp() override
-    {
-        platform::SetMessageSink([this](const platform::sMessage& message) {
-            m_Messages.push_back(message.text);
-            return platform::MessageAnswer::Ok;
-        });
-    }
 
     std::size_t Load(const std::string& text)
     {
@@ -264,7 +260,6 @@ protected:
         SetTables(r, table, white, black);
     }
 
-    std::vector<std::string> m_Messages;
 };
 
 // The lines of a file with their line ends (CR LF or LF) cut off.
@@ -326,14 +321,15 @@ std::string WithSexLetters(const std::string& text)
 TEST_F(TournamentFileTest, WritesTheSmallTournamentAsItsGoldenFile)
 {
     BuildSmallTournament();
-    EXPECT_EQ(tournament.WriteTournamentFile(), ReadFixture("small.qvt"));
+    EXPECT_EQ(tournament.WriteTournamentFile(), ReadQvtFixture("small.qvt"));
 }
 
 TEST_F(TournamentFileTest, ReadsTheSmallTournamentBack)
 {
-    const std::string golden = ReadFixture("small.qvt");
+    const CMessageRecorder recorder;
+    const std::string golden = ReadQvtFixture("small.qvt");
     EXPECT_EQ(Load(golden), golden.size());
-    EXPECT_TRUE(m_Messages.empty());
+    EXPECT_TRUE(recorder.Messages().empty());
 
     EXPECT_EQ(g_PlayerCount, 7);
     EXPECT_EQ(g_RoundCount, 5);
@@ -393,14 +389,14 @@ TEST_F(TournamentFileTest, ReadsTheSmallTournamentBack)
 
 TEST_F(TournamentFileTest, ReadsLfLineEndsLikeCrLf)
 {
-    const std::string golden = ReadFixture("small.qvt");
+    const std::string golden = ReadQvtFixture("small.qvt");
     Load(Replaced(golden, "\r\n", "\n"));
     EXPECT_EQ(tournament.WriteTournamentFile(), WithSexLetters(golden));
 }
 
 TEST_F(TournamentFileTest, PairingAllocatedByeWithoutItsTagReadsAsAByeBeforePairing)
 {
-    Load(WithoutLinesStarting(ReadFixture("small.qvt"), "[PABINFO"));
+    Load(WithoutLinesStarting(ReadQvtFixture("small.qvt"), "[PABINFO"));
     EXPECT_EQ(Player(6).GetGameType(0), GAME_BYE);
     EXPECT_FALSE(Player(6).CanBePaired(0));
     EXPECT_EQ(Player(6).GetResultCode(0), RESULT_WIN);
@@ -408,7 +404,7 @@ TEST_F(TournamentFileTest, PairingAllocatedByeWithoutItsTagReadsAsAByeBeforePair
 
 TEST_F(TournamentFileTest, ForfeitWithoutItsTagKeepsThePairButNotTheColours)
 {
-    Load(WithoutLinesStarting(ReadFixture("small.qvt"), "[FFINFO"));
+    Load(WithoutLinesStarting(ReadQvtFixture("small.qvt"), "[FFINFO"));
     EXPECT_EQ(Player(3).GetOpponent(1), &Player(4));
     EXPECT_EQ(Player(3).GetColor(1), COLOR_WHITE) << "the first in list order becomes white";
     EXPECT_EQ(Player(3).GetGameType(1), GAME_FORFEIT);
@@ -452,8 +448,9 @@ TEST_F(TournamentFileTest, RichTeamTournamentSurvivesWriteReadWrite)
     EXPECT_NE(first.find("[LONGRATINGID \"6;987654321\"]\n"), std::string::npos);
     EXPECT_NE(first.find("[BAKUACCELSPLIT \"2150;FM;Split line\"]\r\n"), std::string::npos);
 
+    const CMessageRecorder recorder;
     EXPECT_EQ(Load(first), first.size());
-    EXPECT_TRUE(m_Messages.empty());
+    EXPECT_TRUE(recorder.Messages().empty());
     EXPECT_EQ(tournament.WriteTournamentFile(), first);
     EXPECT_TRUE(RoundStates() == before);
 
@@ -506,7 +503,7 @@ TEST_F(TournamentFileTest, OlderLayoutsLoadWithTheDefaultsOfWhatIsMissing)
 {
     for (const char* name : {"legacy_basic.qvt", "legacy_tournament_data.qvt", "legacy_player_data.qvt"}) {
         SCOPED_TRACE(name);
-        const std::string text = ReadFixture(name);
+        const std::string text = ReadQvtFixture(name);
         EXPECT_EQ(Load(text), text.size());
         EXPECT_EQ(g_PlayerCount, 3);
         EXPECT_EQ(g_RoundCount, 2);
@@ -526,13 +523,13 @@ TEST_F(TournamentFileTest, OlderLayoutsLoadWithTheDefaultsOfWhatIsMissing)
         EXPECT_EQ(g_TeamTournament, 0);
     }
 
-    Load(ReadFixture("legacy_basic.qvt"));
+    Load(ReadQvtFixture("legacy_basic.qvt"));
     EXPECT_TRUE(std::all_of(std::begin(g_RankingOrder), std::end(g_RankingOrder), [](int c) { return c == 0; }));
     EXPECT_STREQ(tournament.m_ChiefArbiter, "");
     EXPECT_TRUE(Player(2).IsWithdrawn());
     EXPECT_EQ(Player(0).GetSex(), '\0');
 
-    Load(ReadFixture("legacy_tournament_data.qvt"));
+    Load(ReadQvtFixture("legacy_tournament_data.qvt"));
     EXPECT_EQ(g_RankingOrder[2], 3);
     EXPECT_EQ(g_RankingOrder[3], 0);
     EXPECT_STREQ(tournament.m_ChiefArbiter, "B. Chief");
@@ -541,7 +538,7 @@ TEST_F(TournamentFileTest, OlderLayoutsLoadWithTheDefaultsOfWhatIsMissing)
     EXPECT_EQ(tournament.m_EndDate, CDate(2019, 10, 6));
     EXPECT_TRUE(Player(2).IsWithdrawn());
 
-    Load(ReadFixture("legacy_player_data.qvt"));
+    Load(ReadQvtFixture("legacy_player_data.qvt"));
     EXPECT_EQ(Player(0).GetSex(), SEX_FEMALE);
     EXPECT_EQ(Player(0).m_BirthDate, CDate(1960, 2, 2));
     EXPECT_STREQ(Player(0).GetFlags(), "x");
@@ -555,7 +552,7 @@ TEST_F(TournamentFileTest, OlderLayoutsLoadWithTheDefaultsOfWhatIsMissing)
 
 TEST_F(TournamentFileTest, FileEndingAfterThePlayersKeepsTheDefaults)
 {
-    const std::string golden = ReadFixture("small.qvt");
+    const std::string golden = ReadQvtFixture("small.qvt");
     const std::vector<std::string> lines = Lines(golden);
     std::string players;
     for (std::size_t k = 0; k <= 7; ++k)
@@ -619,7 +616,7 @@ void ExpectWithinLimits()
 
 TEST_F(TournamentFileTest, HostileFilesLoadWithinTheLimits)
 {
-    const std::string golden = ReadFixture("small.qvt");
+    const std::string golden = ReadQvtFixture("small.qvt");
     const std::size_t countsLine = LineIndexOf(golden, "5 0 1");
     const std::size_t teamLine = LineIndexOf(golden, "$0 4");
     const std::size_t rankingLine = LineIndexOf(golden, kTournamentDataMarker) + 1;
@@ -713,21 +710,20 @@ TEST_F(TournamentFileTest, HostileFilesLoadWithinTheLimits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m_Messages.clear();
+        const CMessageRecorder recorder;
         EXPECT_GT(Load(c.text), 0u);
-        EXPECT_TRUE(m_Messages.empty());
         ExpectWithinLimits();
         c.check();
         const std::string rewritten = tournament.WriteTournamentFile();
         Load(rewritten);
-        EXPECT_TRUE(m_Messages.empty());
+        EXPECT_TRUE(recorder.Messages().empty());
         ExpectWithinLimits();
     }
 }
 
 TEST_F(TournamentFileTest, FilesBreakingTheCountsAreRefusedAndChangeNothing)
 {
-    const std::string golden = ReadFixture("small.qvt");
+    const std::string golden = ReadQvtFixture("small.qvt");
     const std::size_t countsLine = LineIndexOf(golden, "5 0 1");
     std::string truncated;
     for (std::size_t k = 0; k < 4; ++k)
@@ -752,10 +748,11 @@ TEST_F(TournamentFileTest, FilesBreakingTheCountsAreRefusedAndChangeNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m_Messages.clear();
+        const CMessageRecorder recorder;
         ResetTournament();
         EXPECT_EQ(tournament.ReadTournamentFile(c.text), 0u);
-        EXPECT_EQ(m_Messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(MessageTexts(recorder), std::vector<std::string>{c.message});
+        EXPECT_EQ(recorder.Messages()[0].icon, platform::MessageIcon::Error);
         EXPECT_EQ(g_PlayerCount, 0);
         EXPECT_EQ(g_RoundCount, 9);
         EXPECT_STREQ(tournament.m_Name, "");
@@ -821,7 +818,7 @@ TEST_F(TournamentFileTest, TablesFromHundredOnUseCharactersBeyondDigits)
 
 TEST_F(TournamentFileTest, DateLinesNeedTheFullFixedForm)
 {
-    const std::string golden = ReadFixture("small.qvt");
+    const std::string golden = ReadQvtFixture("small.qvt");
     const std::size_t startLine = LineIndexOf(golden, "$01-03-2026");
     const struct {
         const char* line;
@@ -845,7 +842,7 @@ TEST_F(TournamentFileTest, DateLinesNeedTheFullFixedForm)
 
 TEST_F(TournamentFileTest, RankingOrderLineTakesDigitItemsInRange)
 {
-    const std::string golden = ReadFixture("small.qvt");
+    const std::string golden = ReadQvtFixture("small.qvt");
     const std::size_t rankingLine = LineIndexOf(golden, kTournamentDataMarker) + 1;
     const struct {
         const char* line;
@@ -864,7 +861,7 @@ TEST_F(TournamentFileTest, RankingOrderLineTakesDigitItemsInRange)
 
 TEST_F(TournamentFileTest, TagKeysIgnoreCaseAndUnknownTagsAreIgnored)
 {
-    const std::string golden = ReadFixture("small.qvt");
+    const std::string golden = ReadQvtFixture("small.qvt");
     Load(golden + "[strictfide \"0\"]\r\n[pairingalgo \"WEIGHTED-MATCHING\"]\r\n[NOSUCHTAG \"1\"]\r\n"
                   "[TABLEPREFIX no quotes]\r\nWEBPGN \"0\"\r\n");
     EXPECT_EQ(tournament.m_StrictFide, 0);
@@ -874,7 +871,7 @@ TEST_F(TournamentFileTest, TagKeysIgnoreCaseAndUnknownTagsAreIgnored)
 
 TEST_F(TournamentFileTest, TagValuesKeepTheirFieldLimits)
 {
-    const std::string golden = ReadFixture("small.qvt");
+    const std::string golden = ReadQvtFixture("small.qvt");
     Load(golden + "[DEPARB \"" + std::string(600, 'd') + "\"]\r\n[TABLEPREFIX \"Board\"]\r\n[WEBLANGUAGE \"" +
          std::string(100, 'l') + "\"]\r\n");
     EXPECT_EQ(std::strlen(tournament.m_DeputyArbiters), 255u);
