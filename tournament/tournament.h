@@ -1,6 +1,7 @@
 #pragma once
 // The one tournament of the program: header texts, options, dates and the pool of
 // player records that the global state points into.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,10 +69,29 @@ public:
     void ReportBbpPairingsFailure(int code, const char* fallback) const;
     void ReportJaVaFoFailure(int code, const char* fallback) const;
 
-    // Provided by the TRF writer and the own engine.
-    void WriteTrf(std::string& out, int first, int last, bool engineForm, bool oldLetters) const;
+    // Provided by the own engine.
     int MakeOwnPairing();
     int MakeBuchholzPairing();
+
+    // Tournament file (".qvt"), written and read as one text.
+    std::string WriteTournamentFile() const;
+    // Fills the freshly reset tournament from the text; returns where reading stopped. A file
+    // whose counts break the limits is refused with a message and changes nothing (returns 0).
+    std::size_t ReadTournamentFile(std::string_view text);
+    // The layers after the basic part, from position on; returns where reading stopped.
+    std::size_t ReadAdditionalData(std::string_view text, std::size_t position);
+    // The line at position without its line end, however long; position moves past the line
+    // end and any CR and LF that follow.
+    static std::string_view ReadLine(std::string_view text, std::size_t& position);
+
+    // FIDE TRF. ImportTrf reads a file into the freshly reset tournament; on success it
+    // hands out which of the four scoring and bye combinations the file's points fit
+    // (1-1/2-0 bye win, 1-1/2-0 bye draw, 3-1-0 bye win, 3-1-0 bye draw) and whether it
+    // holds an XXA record; on failure it has shown its message and reset the tournament.
+    // WriteTrf writes rounds first..last-1 in the report form, or the input of an
+    // outside engine for pairing round last.
+    bool ImportTrf(std::string_view text, bool (&flags)[4], bool& xxaSeen);
+    void WriteTrf(std::string& out, int first, int last, bool engineForm, bool oldLetters) const;
 
     sPairingProgress m_Progress;
     char m_Name[64] = {};

@@ -1,16 +1,8 @@
-// Stand-ins for the TRF writer and the own engine until their own code is merged in;
-// this file goes away then. The own engine's stand-in pairs the top half of the unpaired
-// players against the bottom half in array order.
-#include <string>
+// A stand-in for the own engine until its code is merged in; this file goes away then.
+// It pairs the top half of the unpaired players against the bottom half in array order.
 #include <vector>
 
 #include "tournament/tournament.h"
-
-void CTournament::WriteTrf(std::string& out, int first, int last, bool engineForm, bool oldLetters) const
-{
-    out = "interim TRF " + std::to_string(first) + " " + std::to_string(last) + " " + std::to_string(engineForm) + " " +
-          std::to_string(oldLetters) + " first color " + std::to_string(m_FirstColor) + "\n";
-}
 
 int CTournament::MakeOwnPairing()
 {

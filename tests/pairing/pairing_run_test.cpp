@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -365,6 +366,29 @@ TEST_F(PairingRunTest, BakuBoundaryIsTheLastPresentPlayerOfTheTopGroup)
         EXPECT_EQ(boundary.GetTitle(), expected.GetTitle());
         EXPECT_FALSE(boundary.CanBePaired(0));
     }
+}
+
+TEST_F(PairingRunTest, TheAcceleratedGroupReachesTheEngine)
+{
+    tournament.Reset();
+    for (int k = 0; k < 12; ++k)
+        AddPlayer("Player " + std::to_string(k + 1), 2500 - 10 * k);
+    tournament.m_BakuAcceleration = 1;
+    tournament.m_FirstColor = FIRST_COLOR_WHITE;
+    CFakeEngines engines;
+    const fs::path engine = engines.InstallBbpPairings();
+    engines.SetReply(engine, "6\n1 7\n8 2\n3 9\n10 4\n5 11\n12 6\n");
+
+    MakePairing();
+
+    std::vector<std::string> accelerated;
+    std::istringstream input(engines.Input(engine));
+    for (std::string line; std::getline(input, line);)
+        if (line.starts_with("XXA "))
+            accelerated.push_back(line.substr(4, 4));
+    EXPECT_EQ(accelerated, (std::vector<std::string>{"   1", "   2", "   3", "   4", "   5", "   6"}));
+    EXPECT_EQ(Player(7).GetOpponent(0), &Player(1));
+    EXPECT_TRUE(m_Messages.empty());
 }
 
 TEST_F(PairingRunTest, BakuBoundaryIsMadeOnceInRoundOneForOutsideEnginesOnly)

@@ -52,6 +52,7 @@ TEST_F(BbpPairingsRunnerTest, RunsTheEngineOnTheEngineFormAndEntersItsPairs)
 {
     const fs::path engine = m_Engines.InstallBbpPairings();
     m_Engines.SetReply(engine, "2\n1 4\n3 2\n");
+    const std::string engineForm = EngineForm(0);
 
     EXPECT_EQ(Run(0), ENGINE_OK);
 
@@ -62,7 +63,7 @@ TEST_F(BbpPairingsRunnerTest, RunsTheEngineOnTheEngineFormAndEntersItsPairs)
     EXPECT_TRUE(StartsWith(args[2], m_Engines.TempFolder() / "vxt")) << args[2];
     EXPECT_EQ(args[3], "-p");
     EXPECT_TRUE(StartsWith(args[4], m_Engines.TempFolder() / "vxp")) << args[4];
-    EXPECT_EQ(m_Engines.Input(engine), EngineForm(0));
+    EXPECT_EQ(m_Engines.Input(engine), engineForm);
 
     EXPECT_EQ(Player(0).GetOpponent(0), &Player(3));
     EXPECT_EQ(Player(0).GetColor(0), COLOR_WHITE);
@@ -81,6 +82,7 @@ TEST_F(BbpPairingsRunnerTest, KeepsBothTemporaryFilesWhenAsked)
     const fs::path engine = m_Engines.InstallBbpPairings();
     const std::string reply = "2\n1 3\n2 4\n";
     m_Engines.SetReply(engine, reply);
+    const std::string engineForm = EngineForm(0);
 
     EXPECT_EQ(Run(0, true), ENGINE_OK);
 
@@ -89,7 +91,7 @@ TEST_F(BbpPairingsRunnerTest, KeepsBothTemporaryFilesWhenAsked)
     EXPECT_TRUE(files[0].filename().string().starts_with("vxp"));
     EXPECT_TRUE(files[1].filename().string().starts_with("vxt"));
     EXPECT_EQ(ReadFileBytes(files[0]), reply);
-    EXPECT_EQ(ReadFileBytes(files[1]), EngineForm(0));
+    EXPECT_EQ(ReadFileBytes(files[1]), engineForm);
 }
 
 struct sSearchCase {
@@ -182,14 +184,19 @@ TEST_F(BbpPairingsRunnerTest, DrawsARandomFirstColourBeforeWritingRoundOne)
 {
     const fs::path engine = m_Engines.InstallBbpPairings();
     m_Engines.SetReply(engine, "2\n1 3\n2 4\n");
+    tournament.m_FirstColor = FIRST_COLOR_WHITE;
+    const std::string whiteForm = EngineForm(0);
+    tournament.m_FirstColor = FIRST_COLOR_BLACK;
+    const std::string blackForm = EngineForm(0);
     tournament.m_FirstColor = FIRST_COLOR_RANDOM;
-    const std::string randomForm = EngineForm(0);
+    EXPECT_EQ(EngineForm(0).find("XXC "), std::string::npos);
 
     EXPECT_EQ(Run(0), ENGINE_OK);
 
-    EXPECT_NE(tournament.m_FirstColor, FIRST_COLOR_RANDOM);
-    EXPECT_EQ(m_Engines.Input(engine), EngineForm(0));
-    EXPECT_NE(m_Engines.Input(engine), randomForm);
+    ASSERT_NE(tournament.m_FirstColor, FIRST_COLOR_RANDOM);
+    EXPECT_EQ(m_Engines.Input(engine), tournament.m_FirstColor == FIRST_COLOR_WHITE ? whiteForm : blackForm);
+    EXPECT_NE(whiteForm.find("XXC white1\n"), std::string::npos);
+    EXPECT_NE(blackForm.find("XXC black1\n"), std::string::npos);
 }
 
 TEST_F(BbpPairingsRunnerTest, BothFirstColoursCanBeDrawn)
@@ -218,11 +225,12 @@ TEST_F(BbpPairingsRunnerTest, LaterRoundsKeepARandomFirstColour)
     g_CurrentRound = 1;
     g_RoundsPaired = 1;
     tournament.m_FirstColor = FIRST_COLOR_RANDOM;
+    const std::string engineForm = EngineForm(1);
 
     EXPECT_EQ(Run(1), ENGINE_OK);
 
     EXPECT_EQ(tournament.m_FirstColor, FIRST_COLOR_RANDOM);
-    EXPECT_EQ(m_Engines.Input(engine), EngineForm(1));
+    EXPECT_EQ(m_Engines.Input(engine), engineForm);
     EXPECT_EQ(Player(0).GetOpponent(1), &Player(1));
 }
 

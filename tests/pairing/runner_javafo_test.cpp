@@ -42,6 +42,8 @@ TEST_F(JaVaFoRunnerTest, RunsTheJarWithJavaAndEntersItsPairs)
 {
     const fs::path java = m_Engines.InstallJaVaFo();
     m_Engines.SetReply(java, "2\n4 1\n2 3\n");
+    std::string engineForm;
+    tournament.WriteTrf(engineForm, 0, 0, true, false);
 
     EXPECT_EQ(Run(), ENGINE_OK);
 
@@ -54,8 +56,6 @@ TEST_F(JaVaFoRunnerTest, RunsTheJarWithJavaAndEntersItsPairs)
     EXPECT_TRUE(args[4].starts_with((m_Engines.TempFolder() / "vxt").string())) << args[4];
     EXPECT_EQ(args[5], "-p");
     EXPECT_TRUE(args[6].starts_with((m_Engines.TempFolder() / "vxp").string())) << args[6];
-    std::string engineForm;
-    tournament.WriteTrf(engineForm, 0, 0, true, false);
     EXPECT_EQ(m_Engines.Input(java), engineForm);
 
     EXPECT_EQ(Player(3).GetOpponent(0), &Player(0));
