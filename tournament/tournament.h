@@ -75,7 +75,6 @@ public:
     void WriteIt3Report() const;
     // startRound is a 0-based round index; oldTrf06 writes the old result letters.
     void WriteFideRatingReport(int startRound, bool oldTrf06) const;
-    void WriteTrf(std::string& out, int first, int last, bool engineForm, bool oldLetters) const;
 
     sPairingProgress m_Progress;
     char m_Name[64] = {};
