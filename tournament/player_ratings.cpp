@@ -20,6 +20,29 @@ int PercentScore(int points, int games)
     return (games + 100 * points) / (2 * games);
 }
 
+struct sOpponentRatings {
+    int points = 0;
+    int ratingSum = 0;
+    int games = 0;
+};
+
+sOpponentRatings CollectFor(const CPlayer& player, int floor, int flags)
+{
+    sOpponentRatings collected;
+    player.CollectOpponentRatings(collected.points, collected.ratingSum, collected.games, floor, flags);
+    return collected;
+}
+
+int PerformanceOf(const sOpponentRatings& collected)
+{
+    return CPlayer::PerformanceRating(collected.games, collected.ratingSum, collected.points);
+}
+
+int AverageOf(const sOpponentRatings& collected)
+{
+    return collected.games > 0 ? RoundedAverage(collected.ratingSum, collected.games) : 0;
+}
+
 }  // namespace
 
 bool CPlayer::IsRatedGame(int r) const
@@ -83,51 +106,40 @@ int CPlayer::PerformanceRating(int games, int ratingSum, int points)
 
 int CPlayer::Tpr() const
 {
-    int points = 0, sum = 0, games = 0;
-    CollectOpponentRatings(points, sum, games, 0, COLLECT_NO_CAP | COLLECT_SKIP_UNRATED);
-    return PerformanceRating(games, sum, points);
+    return PerformanceOf(CollectFor(*this, 0, COLLECT_NO_CAP | COLLECT_SKIP_UNRATED));
 }
 
 int CPlayer::TprMixed() const
 {
-    int points = 0, sum = 0, games = 0;
-    CollectOpponentRatings(points, sum, games, 0, COLLECT_RAW_RATING | COLLECT_NO_CAP | COLLECT_SKIP_UNRATED);
-    return PerformanceRating(games, sum, points);
+    return PerformanceOf(CollectFor(*this, 0, COLLECT_RAW_RATING | COLLECT_NO_CAP | COLLECT_SKIP_UNRATED));
 }
 
 int CPlayer::AverageOpponentRating() const
 {
-    int points = 0, sum = 0, games = 0;
-    CollectOpponentRatings(points, sum, games, 0, COLLECT_NO_CAP | COLLECT_SKIP_UNRATED);
-    return games > 0 ? RoundedAverage(sum, games) : 0;
+    return AverageOf(CollectFor(*this, 0, COLLECT_NO_CAP | COLLECT_SKIP_UNRATED));
 }
 
 int CPlayer::AverageOpponentRatingForNorm(int floor) const
 {
-    int points = 0, sum = 0, games = 0;
-    CollectOpponentRatings(points, sum, games, floor, COLLECT_NO_CAP);
-    return games > 0 ? RoundedAverage(sum, games) : 0;
+    return AverageOf(CollectFor(*this, floor, COLLECT_NO_CAP));
 }
 
 int CPlayer::NormPerformance(int floor) const
 {
-    int points = 0, sum = 0, games = 0;
-    CollectOpponentRatings(points, sum, games, floor, COLLECT_NO_CAP);
-    return PerformanceRating(games, sum, points);
+    return PerformanceOf(CollectFor(*this, floor, COLLECT_NO_CAP));
 }
 
 int CPlayer::PointsForPerformance(int target, int floor) const
 {
-    int points = 0, sum = 0, games = 0;
-    CollectOpponentRatings(points, sum, games, floor, COLLECT_NO_CAP);
-    if (games == 0)
+    const sOpponentRatings collected = CollectFor(*this, floor, COLLECT_NO_CAP);
+    if (collected.games == 0)
         return 0;
     if (g_RoundCount <= 0)
         return -1;
-    const int average = RoundedAverage(sum, games);
+    const int average = RoundedAverage(collected.ratingSum, collected.games);
     // Up to a win in every planned round: with all rounds played the perfect score must be tried too.
     for (int needed = 0; needed <= 2 * g_RoundCount; ++needed) {
-        const int percent = PercentScore(needed, games);
+        const int percent = PercentScore(needed, collected.games);
         if (percent > 100)
             break;
         if (average + g_FideDpTable[percent] >= target)
@@ -140,7 +152,7 @@ int CPlayer::AchievedNorm() const
 {
     struct sNormTest {
         int title;
-        int lowestTitleCode;  // the player's own title code must be at least this
+        int lowestOwnTitle;  // the player's own title code must be at least this
         bool femaleOnly;
     };
     static constexpr sNormTest tests[NORM_COUNT] = {
@@ -151,7 +163,7 @@ int CPlayer::AchievedNorm() const
     };
     for (int norm = 0; norm < NORM_COUNT; ++norm) {
         const sNormTest& test = tests[norm];
-        if (NormPerformance(g_NormRatingFloor[norm]) >= g_NormRequiredTpr[norm] && m_Title >= test.lowestTitleCode &&
+        if (NormPerformance(g_NormRatingFloor[norm]) >= g_NormRequiredTpr[norm] && m_Title >= test.lowestOwnTitle &&
             (!test.femaleOnly || IsFemale()))
             return test.title;
     }

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "tournament/globals.h"
@@ -29,6 +30,9 @@ const char* TiebreakName(int code)
 }
 
 namespace {
+
+// Names hold at most 26 characters.
+constexpr std::size_t NAME_BYTES_COMPARED = 26;
 
 int Sign(int value)
 {
@@ -152,6 +156,6 @@ int CompareByRating(const CPlayer* a, const CPlayer* b)
     if (order == 0)
         order = LowerFirst(a->TitleOrder(), b->TitleOrder());
     if (order == 0)
-        order = Sign(std::strncmp(a->GetName(), b->GetName(), 26));
+        order = Sign(std::strncmp(a->GetName(), b->GetName(), NAME_BYTES_COMPARED));
     return order;
 }

@@ -56,6 +56,12 @@ void TournamentFixture::Pair(int r, int white, int black)
     Player(white).PairBoth(r, COLOR_WHITE, Player(black));
 }
 
+void TournamentFixture::Results(int player, const std::vector<int>& resultBytes)
+{
+    for (std::size_t r = 0; r < resultBytes.size(); ++r)
+        Player(player).SetResult(static_cast<int>(r), resultBytes[r], GAME_NORMAL, false);
+}
+
 void TournamentFixture::Absent(int r, int player)
 {
     Player(player).SetAbsent(r, true);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 #include "tournament/tournament.h"
 
@@ -24,6 +25,8 @@ protected:
     void Bye(int r, int player, int type, int resultByte);
     // Pairs white and black in round r without a result yet.
     void Pair(int r, int white, int black);
+    // Results of rounds 0, 1, ... without an opponent: they count in the score but are no game.
+    void Results(int player, const std::vector<int>& resultBytes);
     // Registered absent in round r, with the bye without points that absence gives.
     void Absent(int r, int player);
 

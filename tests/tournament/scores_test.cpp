@@ -9,18 +9,9 @@
 
 namespace {
 
-class ScoresTest : public TournamentFixture {
-protected:
-    // Round results without an opponent: they count in the score but are no game.
-    void Results(int player, const std::vector<int>& resultBytes)
-    {
-        for (std::size_t r = 0; r < resultBytes.size(); ++r)
-            Player(player).SetResult(static_cast<int>(r), resultBytes[r], GAME_NORMAL, false);
-    }
-};
+class ScoresTest : public TournamentFixture {};
 
-// Values in the units the standings use: half-points, quarter points for
-// Sonneborn-Berger, tenths for the average rating cut, hundredths for W-We.
+// In the unit of the score (half-points on 1-1/2-0), Sonneborn-Berger in score times half-points.
 struct sScoreFigures {
     int score;
     int scoreForBuchholz;
@@ -79,6 +70,8 @@ TEST_F(ScoresTest, SampleTournamentOnThreeOneZeroScoring)
 TEST_F(ScoresTest, SampleTournamentRatingFigures)
 {
     BuildSampleTournament();
+    // Ratings in points, the average rating cut in tenths, rated points in half-points,
+    // W-We in hundredths.
     struct sRatingFigures {
         int averageRatingCut;
         int colorBalance;

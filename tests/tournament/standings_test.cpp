@@ -18,12 +18,6 @@ protected:
         std::fill(std::begin(g_RankingOrder), std::end(g_RankingOrder), 0);
         std::copy(codes.begin(), codes.end(), g_RankingOrder);
     }
-    // Round results without an opponent: they count in the score but are no game.
-    void Results(int player, const std::vector<int>& resultBytes)
-    {
-        for (std::size_t r = 0; r < resultBytes.size(); ++r)
-            Player(player).SetResult(static_cast<int>(r), resultBytes[r], GAME_NORMAL, false);
-    }
     std::vector<int> Ranks(int k)
     {
         std::vector<int> ranks;
@@ -237,6 +231,14 @@ TEST_F(StandingsTest, TablesFollowTheScoresOfBothPlayers)
     tournament.m_FirstTable = 11;
     tournament.AssignTableNumbers(2);
     EXPECT_EQ(Tables(2), (std::vector<int>{13, 13, 12, 12, 11, 11, 0, 0}));
+}
+
+TEST(TiebreakNames, ByCodeAndEmptyOutsideTheCodes)
+{
+    EXPECT_STREQ(TiebreakName(TIEBREAK_RATING), "rating");
+    EXPECT_STREQ(TiebreakName(TIEBREAK_MUTUAL_RESULT), "Mutual result (top only)");
+    EXPECT_STREQ(TiebreakName(0), "");
+    EXPECT_STREQ(TiebreakName(13), "");
 }
 
 TEST(ParseTitle, ReadsTheTypedAbbreviations)
