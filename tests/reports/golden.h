@@ -7,27 +7,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
-inline std::filesystem::path GoldenPath(std::string_view name)
-{
-    return std::filesystem::path(VEXIL_FIXTURES_DIR) / "reports" / name;
-}
+#include "support/fixture_files.h"
 
 inline void ExpectMatchesGolden(std::string_view name, std::string_view actual)
 {
-    const std::filesystem::path path = GoldenPath(name);
+    const std::string relativePath = "reports/" + std::string(name);
     const char* const update = std::getenv("VEXIL_UPDATE_GOLDEN");
     if (update != nullptr && std::string_view(update) == "1") {
+        const std::filesystem::path path = FixturePath(relativePath);
+        std::filesystem::create_directories(path.parent_path());
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(actual.data(), static_cast<std::streamsize>(actual.size()));
         ASSERT_TRUE(out.good()) << "cannot write " << path;
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in.is_open()) << "missing golden file " << path << " (regenerate with VEXIL_UPDATE_GOLDEN=1)";
-    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(expected, actual) << "report differs from " << path;
+    EXPECT_EQ(ReadFixture(relativePath), actual)
+        << "report differs from " << FixturePath(relativePath) << " (regenerate with VEXIL_UPDATE_GOLDEN=1)";
 }
