@@ -1,6 +1,5 @@
 // The pairing list of the round shown: one row per table number, with the
 // standings before the round and the results entered so far. Lines end in CR LF.
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -16,19 +15,16 @@ constexpr std::size_t kFieldWidth = 35;
 // from the 30th column in an individual tournament, from the 26th in a team one.
 std::string PlayerField(const CPlayer* player, int r, bool trailingBlank, bool team)
 {
-    std::string field(kFieldWidth, ' ');
     if (player == nullptr)
-        return field;
-    const std::string_view name = player->GetName();
-    field.replace(0, std::min(name.size(), kFieldWidth), name.substr(0, kFieldWidth));
-
+        return std::string(kFieldWidth, ' ');
     const int points = player->Score(r);
     const int boardPoints = player->BoardPoints(r);
     std::string text = team ? FormatText("%2d (%3d%s)", points, WholePoints(boardPoints), HalfSuffix(boardPoints))
                             : FormatText("(%2d%s)", WholePoints(points), HalfSuffix(points));
     if (trailingBlank)
         text += ' ';
-    field.resize(team ? 25 : 29);
+    std::string field = player->GetName();
+    field.resize(team ? 25 : 29, ' ');
     return field + text;
 }
 

@@ -40,7 +40,7 @@ public:
             row += std::string(5, ' ');
         const int title = m_Player.GetTitle();
         row += FormatText(" %-3s     Nr:%-3d ", title >= 0 && title <= TITLE_NONE ? g_TitleNames[title] : "",
-                    m_Player.GetPairingNumber() + 1);
+                          m_Player.GetPairingNumber() + 1);
         row.append(static_cast<std::size_t>(kCellWidth * (m_Columns - kMinimumColumns)), ' ');
         row += kFrame;
         ReportPrintf("%s\n", row.c_str());

@@ -102,6 +102,23 @@ TEST_F(PairingListReport, LongLegendListsWrapUnderTheirLabel)
     EXPECT_EQ(GetReportLine(6), std::string(17, ' ') + "3 Abcdefghijklmnopqrstuvwxy3; 4 Abcdefghijklmnopqrstuvwxy4; 5 Short");
 }
 
+TEST_F(PairingListReport, ATeamMatchWithoutResultShowsNoScoreAndTeamByesAreListedByTheirResult)
+{
+    BuildSixTeams();
+    g_RoundCount = 5;
+    Pair(3, 0, 1);
+    Player(0).SetTable(3, 1);
+    Player(1).SetTable(3, 1);
+    Bye(3, 2, GAME_FORFEIT, TeamMaxBoardPoints());
+    Bye(3, 3, GAME_BYE, g_BoardsPerMatch);
+    Bye(3, 4, GAME_PAB, TeamMaxBoardPoints());
+    Write(3);
+    EXPECT_TRUE(GetReportLine(3).ends_with("  1-  2 " + std::string(8, ' '))) << GetReportLine(3);
+    EXPECT_EQ(GetReportLine(6), "Win  by default: 3 Bishops Corner");
+    EXPECT_EQ(GetReportLine(7), "Bye  (draw)    : 4 Pawn Storm");
+    EXPECT_EQ(GetReportLine(8), "Bye  (win)     : 5 Queenside Castlers Club XY");
+}
+
 TEST_F(PairingListReport, ARoundCountsAsPairedOnceSomeoneHasAnOpponentInIt)
 {
     EXPECT_FALSE(tournament.IsCurrentRoundPaired()) << "no players";

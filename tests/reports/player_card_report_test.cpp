@@ -127,6 +127,11 @@ TEST_F(PlayerCardReport, TheShownRoundIsAddedWhenAskedFor)
     EXPECT_EQ(CellOf(kOpponentRow, 2), "   2 ");
     WriteCard(0, false);
     EXPECT_EQ(CellOf(3, 2), std::string(5, ' '));
+
+    g_CurrentRound = 3;
+    WriteCard(0, true);
+    EXPECT_EQ(CellOf(3, 3), "   4 ");
+    EXPECT_EQ(CellOf(kOpponentRow, 3), std::string(5, ' ')) << "round 4 is not paired";
 }
 
 TEST_F(PlayerCardReport, ByesAndResultsByDefaultFillTheOpponentCell)
