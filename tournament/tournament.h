@@ -1,6 +1,7 @@
 #pragma once
 // The one tournament of the program: header texts, options, dates and the pool of
 // player records that the global state points into.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,6 +59,17 @@ public:
     void AssignTableNumbers(int r);
     // The title code of a typed abbreviation such as "gm" or "Wim".
     static int ParseTitle(std::string_view text);
+
+    // Tournament file (".qvt"), written and read as one text.
+    std::string WriteTournamentFile() const;
+    // Fills the freshly reset tournament from the text; returns where reading stopped. A file
+    // whose counts break the limits is refused with a message and changes nothing (returns 0).
+    std::size_t ReadTournamentFile(std::string_view text);
+    // The layers after the basic part, from position on; returns where reading stopped.
+    std::size_t ReadAdditionalData(std::string_view text, std::size_t position);
+    // The line at position without its line end, however long; position moves past the line
+    // end and any CR and LF that follow.
+    static std::string_view ReadLine(std::string_view text, std::size_t& position);
 
     // FIDE TRF. ImportTrf reads a file into the freshly reset tournament; on success it
     // hands out which of the four scoring and bye combinations the file's points fit
