@@ -161,6 +161,18 @@ public:
     int RatingChange(int r) const;
     int TotalRatingChange() const;
 
+    // Lines of the text reports, appended to the report buffer (defined in reports/).
+    void WriteRatingResultLine() const;
+    void WriteTournamentResultLine() const;
+    void WriteRankingLine() const;
+    void WriteRankingGamesLine() const;
+    // order holds the list positions of the players in ranking order; the columns
+    // are its first 24 (wide: 48) players.
+    void WriteCrossTableLine(std::span<const int> order) const;
+    void WriteCrossTableLineWide(std::span<const int> order) const;
+    // Rounds 1 to the shown round, and the shown round itself when asked for.
+    void WritePlayerCard(bool includeCurrentRound) const;
+
     // The absent rounds as "1,3,5-7"; always returns 1.
     int GetAbsentRoundsText(std::string& out) const;
 

@@ -93,6 +93,23 @@ public:
     bool ImportTrf(std::string_view text, bool (&flags)[4], bool& xxaSeen);
     void WriteTrf(std::string& out, int first, int last, bool engineForm, bool oldLetters) const;
 
+    // Text reports, written into the report buffer (defined in reports/).
+    // Kinds 0, 1, 3, 4, 5 and 6: the standings tables and the two cross tables.
+    void WriteRankingReport(int kind) const;
+    // The rank column and the ranking lines of kinds 3 and 4.
+    void WriteRankingBody(int kind) const;
+    // Kind 13; the closing score of the last group only when asked for with 13.
+    void WriteShortRanking(int kind) const;
+    // The round shown has been paired: at least one player has an opponent in it.
+    bool IsCurrentRoundPaired() const;
+    void WritePairingList() const;
+    void WritePairingLine(int table) const;
+    void WritePairingLegend() const;
+    void WriteBoardList() const;
+    void WriteIt3Report() const;
+    // startRound is a 0-based round index; oldTrf06 writes the old result letters.
+    void WriteFideRatingReport(int startRound, bool oldTrf06) const;
+
     sPairingProgress m_Progress;
     char m_Name[64] = {};
     char m_ChiefArbiter[64] = {};
