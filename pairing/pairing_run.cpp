@@ -3,6 +3,7 @@
 
 #include "pairing/bbp_pairings_runner.h"
 #include "pairing/engine_result.h"
+#include "pairing/explain_log.h"
 #include "pairing/javafo_runner.h"
 #include "platform/messages.h"
 #include "tournament/program_settings.h"
@@ -126,6 +127,7 @@ int CTournament::RunJaVaFo()
 int CTournament::MakePairing()
 {
     const int present = CountPresentPlayers();
+    ExplainStartOfPairing();
     if (g_CurrentRound >= g_RoundsPaired)
         ++g_RoundsPaired;
     FillSortArrays(g_CurrentRound);

@@ -69,10 +69,6 @@ public:
     void ReportBbpPairingsFailure(int code, const char* fallback) const;
     void ReportJaVaFoFailure(int code, const char* fallback) const;
 
-    // Provided by the own engine.
-    int MakeOwnPairing();
-    int MakeBuchholzPairing();
-
     // Tournament file (".qvt"), written and read as one text.
     std::string WriteTournamentFile() const;
     // Fills the freshly reset tournament from the text; returns where reading stopped. A file

@@ -8,6 +8,7 @@
 
 #include "fake_engines.h"
 #include "pairing/engine_result.h"
+#include "pairing/explain_log.h"
 #include "platform/messages.h"
 #include "support/tournament_fixture.h"
 #include "tournament/program_settings.h"
@@ -215,6 +216,7 @@ TEST_F(PairingRunTest, ChoosesTheEngineAndFallsBackInTurn)
 
         MakePairing();
         platform::SetConsoleMode(false);
+        CExplainLog::Close();
 
         std::vector<std::string> expectJournal;
         for (const char* run : c.expectRuns)
@@ -225,6 +227,23 @@ TEST_F(PairingRunTest, ChoosesTheEngineAndFallsBackInTurn)
         EXPECT_EQ(tournament.GetPairingAlgorithm(), c.algorithm);
         EXPECT_EQ(g_RoundsPaired, c.round + 1);
     }
+}
+
+TEST_F(PairingRunTest, TheConsoleTraceMarksTheStartOfEveryRun)
+{
+    StartRound(0);
+    const CFakeEngines engines;
+    CExplainLog::Close();
+    platform::SetConsoleMode(true);
+
+    MakePairing();
+    MakePairing();
+    platform::SetConsoleMode(false);
+    CExplainLog::Close();
+
+    const std::string trace = ReadFileBytes(engines.WorkFolder() / "explain.txt");
+    EXPECT_TRUE(trace.starts_with("Logfile opened\r\nStarting MakePairing\r\n")) << trace;
+    EXPECT_NE(trace.find("Starting MakePairing\r\n", 30), std::string::npos);
 }
 
 TEST_F(PairingRunTest, TheBuchholzTypeNeverRunsAnOutsideEngine)
@@ -238,7 +257,8 @@ TEST_F(PairingRunTest, TheBuchholzTypeNeverRunsAnOutsideEngine)
 
     EXPECT_TRUE(engines.Journal().empty());
     EXPECT_TRUE(m_Messages.empty());
-    EXPECT_EQ(WhoPaired(), PairedBy::OwnEngine);
+    for (int p = 0; p < 4; ++p)
+        EXPECT_NE(Player(p).GetOpponent(0), nullptr) << p;
 }
 
 TEST_F(PairingRunTest, NothingToPairRunsNoOutsideEngine)
