@@ -96,6 +96,12 @@ const CPlayer* BakuBoundaryPlayer(int present)
     return nullptr;
 }
 
+void ShowStrictStop()
+{
+    ShowStop("bbpPairings could not produce a pairing and no fallback is allowed in strict FIDE compliance mode.",
+             ReportRequest());
+}
+
 }  // namespace
 
 void CTournament::ReportBbpPairingsFailure(int code, const char* fallback) const
@@ -153,16 +159,17 @@ int CTournament::MakePairing()
         if (result != ENGINE_OK) {
             ReportJaVaFoFailure(result, "bbpPairings");
             result = RunBbpPairings();
-            if (result != ENGINE_OK)
+            // Strict mode has no own-engine fallback: say so instead of promising one.
+            if (result != ENGINE_OK && m_StrictFide)
+                ShowStrictStop();
+            else if (result != ENGINE_OK)
                 ReportBbpPairingsFailure(result, "old pairing algorithm");
         }
     } else {
         result = RunBbpPairings();
         if (result != ENGINE_OK) {
             if (m_StrictFide) {
-                ShowStop("bbpPairings could not produce a pairing and no fallback is allowed in strict FIDE "
-                         "compliance mode.",
-                         ReportRequest());
+                ShowStrictStop();
             } else {
                 ReportBbpPairingsFailure(result, "JaVaFo");
                 result = RunJaVaFo();

@@ -168,10 +168,8 @@ TEST_F(PairingRunTest, ChoosesTheEngineAndFallsBackInTurn)
           Plain("Unknown error, falling back to old pairing algorithm. Please report this using the form on "
                 "https://forms.test/report .")},
          PairedBy::OwnEngine},
-        {"JaVaFo first, strict: no own engine", jfo, true, false, 0, missing, missing, false, {},
-         {Plain("Java or JAR not found, falling back to bbpPairings."),
-          Plain("bbpPairings.exe not found, falling back to old pairing algorithm.")},
-         PairedBy::Nobody},
+        {"JaVaFo first, strict: no own engine, no false promise of one", jfo, true, false, 0, missing, missing,
+         false, {}, {Plain("Java or JAR not found, falling back to bbpPairings."), kStrictStop}, PairedBy::Nobody},
         {"Baku in round 1: no own engine", bbp, false, true, 0, missing, missing, false, {},
          {Plain("bbpPairings.exe not found, falling back to JaVaFo."),
           Plain("Java or JAR not found, falling back to old pairing algorithm."), kBakuStop},
