@@ -1,6 +1,8 @@
 #pragma once
 // One participant (in a team tournament one team) with its whole round history.
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -129,8 +131,62 @@ public:
     int SonnebornBerger(int n) const;
     int ProgressiveScore(int n) const;
 
+    // Tie-breaks over the rounds before the current round.
+    int AverageRatingCut() const;  // tenths of a rating point
+    int ColorBalance() const;
+    int BuchholzCut() const;
+    int MutualScore() const;  // -1 when not at the top score
+
+    // Rating figures over the rounds before the current round, in rating points.
+    // Flags of CollectOpponentRatings:
+    static constexpr int COLLECT_RAW_RATING = 1;     // count non-FIDE ratings too
+    static constexpr int COLLECT_NO_CAP = 2;         // no clamp to the own rating +-400
+    static constexpr int COLLECT_SKIP_UNRATED = 4;   // else unrated opponents count at a floor
+    void CollectOpponentRatings(int& points, int& ratingSum, int& games, int floor, int flags) const;
+    // Points in half-points of results 0, 1, 2.
+    static int PerformanceRating(int games, int ratingSum, int points);
+    int Tpr() const;
+    int TprMixed() const;
+    int AverageOpponentRating() const;
+    int AverageOpponentRatingForNorm(int floor) const;
+    int NormPerformance(int floor) const;
+    // Half-points needed for the target performance; 0 without games, -1 when out of reach.
+    int PointsForPerformance(int target, int floor) const;
+    CPlayer* LowestRatedOpponent() const;
+    int AchievedNorm() const;
+    // N and W (half-points) of the FIDE rating report over the first n rounds.
+    int RatedGameCount(int n) const;
+    int RatedGamePoints(int n) const;
+    // W - We in hundredths of a point.
+    int RatingChange(int r) const;
+    int TotalRatingChange() const;
+
+    // Lines of the text reports, appended to the report buffer (defined in reports/).
+    void WriteRatingResultLine() const;
+    void WriteTournamentResultLine() const;
+    void WriteRankingLine() const;
+    void WriteRankingGamesLine() const;
+    // order holds the list positions of the players in ranking order; the columns
+    // are its first 24 (wide: 48) players.
+    void WriteCrossTableLine(std::span<const int> order) const;
+    void WriteCrossTableLineWide(std::span<const int> order) const;
+    // Rounds 1 to the shown round, and the shown round itself when asked for.
+    void WritePlayerCard(bool includeCurrentRound) const;
+
     // The absent rounds as "1,3,5-7"; always returns 1.
     int GetAbsentRoundsText(std::string& out) const;
+
+    // Tournament file lines. The player line carries the round blocks of g_RoundCount rounds;
+    // each writer appends its line with the line end and returns the bytes appended.
+    std::size_t WriteFileLine(std::string& out) const;
+    // Decodes the player line at the start of text with the global round counts and team mode
+    // in force; list position and score columns are not read. Opponents are taken from players
+    // in list order, none when the number is out of range or names this record. A short line
+    // reads as if padded with blanks. Returns the bytes used, line end included.
+    std::size_t ReadFileLine(std::string_view text, std::span<CPlayer* const> players);
+    // Sex, birth date, absent rounds and rating-list flags.
+    std::size_t WriteAdditionalFileLine(std::string& out) const;
+    void ReadAdditionalFileLine(std::string_view line);
 
     // Fields that the tournament file, the player dialog and the list columns use directly.
     CDate m_BirthDate;
@@ -139,6 +195,10 @@ private:
     // Value of a counting round for the Buchholz family.
     int BuchholzRoundValue(int round, int n) const;
     int ColorRankDecision(const CPlayer& opponent, int sign) const;
+    // The opponent of an over-the-board game in round r, or null.
+    CPlayer* RealGameOpponent(int r) const;
+    // A game whose opponent's rating counts in rating figures.
+    bool IsRatedGame(int r) const;
 
     char m_Name[28] = {};
     int32_t m_Rating = 0;
