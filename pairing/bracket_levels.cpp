@@ -86,11 +86,6 @@ OwnPairingFailure LastOwnPairingFailure()
     return g_LastFailure;
 }
 
-void SetOwnPairingFailure(OwnPairingFailure failure)
-{
-    g_LastFailure = failure;
-}
-
 void CTournament::PrepareBracketLevel(int level)
 {
     if (!IsValidLevel(level))
