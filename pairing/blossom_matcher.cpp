@@ -374,6 +374,15 @@ void CBlossomMatcher::CreateBlossom(int base, int edge)
             m_BestEdge[b] = k;
 }
 
+// The walk from a sub-blossom at position j to the base along the even-length side of
+// the cycle: forward from an odd position (counted from the end), backward from an even one.
+CBlossomMatcher::sCycleWalk CBlossomMatcher::EvenPathFrom(int j, int length)
+{
+    if (j & 1)
+        return {j - length, 1, 0};
+    return {j, -1, 1};
+}
+
 int CBlossomMatcher::ChildPosition(int blossom, int child) const
 {
     const std::vector<int>& children = m_BlossomChildren[blossom];
@@ -408,17 +417,7 @@ void CBlossomMatcher::ExpandBlossom(int b, bool endOfStage)
         const std::vector<int>& endpoints = m_BlossomEndpoints[b];
         const int length = static_cast<int>(children.size());
         const int entryChild = m_InBlossom[Endpoint(m_LabelEnd[b] ^ 1)];
-        int j = ChildPosition(b, entryChild);
-        int step = 0;
-        int trick = 0;
-        if (j & 1) {
-            j -= length;
-            step = 1;
-            trick = 0;
-        } else {
-            step = -1;
-            trick = 1;
-        }
+        auto [j, step, trick] = EvenPathFrom(ChildPosition(b, entryChild), length);
         int p = m_LabelEnd[b];
         while (j != 0) {
             m_Label[Endpoint(p ^ 1)] = 0;
@@ -475,17 +474,7 @@ void CBlossomMatcher::AugmentBlossom(int b, int v)
     std::vector<int>& endpoints = m_BlossomEndpoints[b];
     const int length = static_cast<int>(children.size());
     const int i = ChildPosition(b, t);
-    int j = i;
-    int step = 0;
-    int trick = 0;
-    if (i & 1) {
-        j -= length;
-        step = 1;
-        trick = 0;
-    } else {
-        step = -1;
-        trick = 1;
-    }
+    auto [j, step, trick] = EvenPathFrom(i, length);
     while (j != 0) {
         j += step;
         t = children[Wrap(b, j)];

@@ -78,6 +78,12 @@ private:
     // One stage: grows trees until an augmentation; false when none is possible.
     bool RunStage();
     bool UpdateDuals();
+    struct sCycleWalk {
+        int position;
+        int step;
+        int trick;
+    };
+    static sCycleWalk EvenPathFrom(int j, int length);
     int ChildPosition(int blossom, int child) const;
     int Wrap(int blossom, int j) const;
 
