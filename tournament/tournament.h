@@ -45,6 +45,9 @@ public:
     bool IsRoundRobin() const;
     int CountMissingResults(int r) const;
 
+    // Report kind 10: the pairs of g_CurrentRound, each with the pairing criteria it breaks.
+    void WritePairingLog() const;
+
     // Standings and table numbers.
     void FillSortArrays(int r) const;
     void FillRankingArrays() const;
