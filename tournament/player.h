@@ -131,6 +131,36 @@ public:
     int SonnebornBerger(int n) const;
     int ProgressiveScore(int n) const;
 
+    // Tie-breaks over the rounds before the current round.
+    int AverageRatingCut() const;  // tenths of a rating point
+    int ColorBalance() const;
+    int BuchholzCut() const;
+    int MutualScore() const;  // -1 when not at the top score
+
+    // Rating figures over the rounds before the current round, in rating points.
+    // Flags of CollectOpponentRatings:
+    static constexpr int COLLECT_RAW_RATING = 1;     // count non-FIDE ratings too
+    static constexpr int COLLECT_NO_CAP = 2;         // no clamp to the own rating +-400
+    static constexpr int COLLECT_SKIP_UNRATED = 4;   // else unrated opponents count at a floor
+    void CollectOpponentRatings(int& points, int& ratingSum, int& games, int floor, int flags) const;
+    // Points in half-points of results 0, 1, 2.
+    static int PerformanceRating(int games, int ratingSum, int points);
+    int Tpr() const;
+    int TprMixed() const;
+    int AverageOpponentRating() const;
+    int AverageOpponentRatingForNorm(int floor) const;
+    int NormPerformance(int floor) const;
+    // Half-points needed for the target performance; 0 without games, -1 when out of reach.
+    int PointsForPerformance(int target, int floor) const;
+    CPlayer* LowestRatedOpponent() const;
+    int AchievedNorm() const;
+    // N and W (half-points) of the FIDE rating report over the first n rounds.
+    int RatedGameCount(int n) const;
+    int RatedGamePoints(int n) const;
+    // W - We in hundredths of a point.
+    int RatingChange(int r) const;
+    int TotalRatingChange() const;
+
     // The absent rounds as "1,3,5-7"; always returns 1.
     int GetAbsentRoundsText(std::string& out) const;
 
@@ -141,6 +171,10 @@ private:
     // Value of a counting round for the Buchholz family.
     int BuchholzRoundValue(int round, int n) const;
     int ColorRankDecision(const CPlayer& opponent, int sign) const;
+    // The opponent of an over-the-board game in round r, or null.
+    CPlayer* RealGameOpponent(int r) const;
+    // A game whose opponent's rating counts in rating figures.
+    bool IsRatedGame(int r) const;
 
     char m_Name[28] = {};
     int32_t m_Rating = 0;

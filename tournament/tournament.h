@@ -51,6 +51,16 @@ public:
     // Standings and table numbers.
     void FillSortArrays(int r) const;
     void FillRankingArrays() const;
+    // Stores every player's rank after k rounds, for k = r .. g_RoundCount.
+    void ComputeRanks(int r);
+    // The 0-based positions of the players in use in standings order.
+    std::vector<int> SortByRanking() const;
+    // The players in use by rating, title and name.
+    std::vector<CPlayer*> SortByRating() const;
+    // Numbers the boards of round r from m_FirstTable; unpaired players get table 0.
+    void AssignTableNumbers(int r);
+    // The title code of a typed abbreviation such as "gm" or "Wim".
+    static int ParseTitle(std::string_view text);
 
     sPairingProgress m_Progress;
     char m_Name[64] = {};
