@@ -67,6 +67,15 @@ public:
     // The title code of a typed abbreviation such as "gm" or "Wim".
     static int ParseTitle(std::string_view text);
 
+    // FIDE TRF. ImportTrf reads a file into the freshly reset tournament; on success it
+    // hands out which of the four scoring and bye combinations the file's points fit
+    // (1-1/2-0 bye win, 1-1/2-0 bye draw, 3-1-0 bye win, 3-1-0 bye draw) and whether it
+    // holds an XXA record; on failure it has shown its message and reset the tournament.
+    // WriteTrf writes rounds first..last-1 in the report form, or the input of an
+    // outside engine for pairing round last.
+    bool ImportTrf(std::string_view text, bool (&flags)[4], bool& xxaSeen);
+    void WriteTrf(std::string& out, int first, int last, bool engineForm, bool oldLetters) const;
+
     sPairingProgress m_Progress;
     char m_Name[64] = {};
     char m_ChiefArbiter[64] = {};

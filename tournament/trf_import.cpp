@@ -1,0 +1,419 @@
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/messages.h"
+#include "tournament/fixed_text.h"
+#include "tournament/sort_arrays.h"
+#include "tournament/tournament.h"
+#include "tournament/trf_letters.h"
+#include "tournament/trf_player_row.h"
+#include "tournament/trf_records.h"
+
+namespace {
+
+using platform::MessageIcon;
+
+constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+void Warn(const std::string& text)
+{
+    platform::ShowMessage(text, MessageIcon::Warning);
+}
+
+void Refuse(const std::string& text)
+{
+    platform::ShowMessage(text, MessageIcon::Error);
+}
+
+std::string TooManyPlayersText()
+{
+    if (platform::IsConsoleMode())
+        return "Can't import TRF with more than " + std::to_string(MAX_PLAYERS) + " players.";
+    return "Can't import TRF with more than " + std::to_string(MAX_PLAYERS) + " players";
+}
+
+std::string BadScoreText(int place, const char* name)
+{
+    if (platform::IsConsoleMode())
+        return std::string("Error: bad score in result for ") + name;
+    char text[128];
+    std::snprintf(text, sizeof text, "Error: bad score in result for player %d (%s)", place, name);
+    return text;
+}
+
+std::string ColorForByeText()
+{
+    return platform::IsConsoleMode() ? "Error: color found for a non played game."
+                                     : "Error: color found for a non-played game.";
+}
+
+// Counters of one round: a lone "+" bye beside no "U" bye is the pairing-allocated bye.
+struct sRoundByes {
+    int plusCount = 0;
+    int pabCount = 0;
+    int plusRow = -1;
+};
+
+class CTrfReader {
+public:
+    explicit CTrfReader(CTournament& tournament) : m_Tournament(tournament) {}
+
+    bool Run(std::string_view text, bool (&flags)[4], bool& xxaSeen)
+    {
+        if (!ReadLines(text) || !CheckRows()) {
+            Discard();
+            return false;
+        }
+        CreatePlayers();
+        if (!EnterRounds() || m_ErrorFlag) {
+            Discard();
+            return false;
+        }
+        m_Tournament.m_RoundDates = m_RoundDates;
+        ComputeFlags(flags);
+        xxaSeen = m_XxaSeen;
+        m_Tournament.m_FirstColor = FirstBoardColor();
+        return true;
+    }
+
+private:
+    bool ReadLines(std::string_view text)
+    {
+        if (text.starts_with(UTF8_BYTE_ORDER_MARK))
+            text.remove_prefix(UTF8_BYTE_ORDER_MARK.size());
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+            const std::string_view line = text.substr(0, end);
+            text.remove_prefix(end);
+            const std::size_t next = text.find_first_not_of("\r\n");
+            text.remove_prefix(std::min(next, text.size()));
+            if (line.size() >= trf::CONTENT_START && !ReadLine(line))
+                return false;
+        }
+        return !m_ErrorFlag;
+    }
+
+    bool ReadLine(std::string_view line)
+    {
+        const std::string_view code = line.substr(0, trf::CODE_LENGTH);
+        const std::string_view content = line.substr(trf::CONTENT_START);
+        if (code == trf::RECORD_ACCELERATION)
+            m_XxaSeen = true;
+        else if (code == trf::RECORD_NAME)
+            CopyFixedText(m_Tournament.m_Name, content, 63);
+        else if (code == trf::RECORD_CITY)
+            CopyFixedText(m_Tournament.m_City, content, 63);
+        else if (code == trf::RECORD_FEDERATION)
+            CopyFixedText(m_Tournament.m_Federation, content, 63);
+        else if (code == trf::RECORD_CHIEF_ARBITER)
+            CopyFixedText(m_Tournament.m_ChiefArbiter, content, 63);
+        else if (code == trf::RECORD_DEPUTY_ARBITERS)
+            CopyFixedText(m_Tournament.m_DeputyArbiters, content, 255);
+        else if (code == trf::RECORD_TIME_CONTROL)
+            CopyFixedText(m_Tournament.m_TimeControl, content, 127);
+        else if (code == trf::RECORD_START_DATE)
+            m_Tournament.m_StartDate.Parse(content);
+        else if (code == trf::RECORD_END_DATE)
+            m_Tournament.m_EndDate.Parse(content);
+        else if (code == trf::RECORD_PLAYER_COUNT)
+            return ReadPlayerCount(content);
+        else if (code == trf::RECORD_TEAM_COUNT)
+            return ReadTeamCount(content);
+        else if (code == trf::RECORD_ROUND_DATES)
+            ReadRoundDates(line);
+        else if (code == trf::RECORD_PLAYER)
+            return ReadPlayerLine(line);
+        return true;
+    }
+
+    bool ReadPlayerCount(std::string_view content)
+    {
+        m_DeclaredCount = trf::ParseDecimal(content).value_or(0);
+        if (m_DeclaredCount < 1) {
+            Refuse("Can't import TRF with no players.");
+            return false;
+        }
+        if (m_DeclaredCount > MAX_PLAYERS) {
+            Refuse(TooManyPlayersText());
+            return false;
+        }
+        return true;
+    }
+
+    bool ReadTeamCount(std::string_view content)
+    {
+        if (trf::ParseDecimal(content).value_or(0) > 0) {
+            Refuse("Can't import TRF for team tournament.");
+            return false;
+        }
+        return true;
+    }
+
+    void ReadRoundDates(std::string_view line)
+    {
+        m_RoundDates.clear();
+        for (int k = 0; k < MAX_ROUNDS && line.size() >= trf::RoundDateMinLength(k); ++k)
+            m_RoundDates.emplace_back(DATEFMT_YY_MM_DD, trf::Field(line, trf::RoundDate(k)));
+    }
+
+    bool ReadPlayerLine(std::string_view line)
+    {
+        if (line.size() < trf::PLAYER_LINE_MIN_LENGTH) {
+            Refuse("Line with playerdata can't be shorter than 89 characters.");
+            m_ErrorFlag = true;
+            return true;
+        }
+        if (static_cast<int>(m_Rows.size()) >= MAX_PLAYERS) {
+            Refuse(TooManyPlayersText());
+            return false;
+        }
+        sTrfPlayer row;
+        switch (ParseTrfPlayerLine(line, row)) {
+        case TrfLineStatus::BadStartRank:
+            Warn("Error parsing starting rank in player section");
+            return false;
+        case TrfLineStatus::BadRating:
+            Warn("Error parsing rating in player section");
+            return false;
+        case TrfLineStatus::BadPoints:
+            Warn("Error parsing score in player section");
+            return false;
+        case TrfLineStatus::Ok:
+            break;
+        }
+        if (row.roundsUsed > MAX_ROUNDS) {
+            Refuse("Can't import TRF with more than " + std::to_string(MAX_ROUNDS) + " rounds.");
+            return false;
+        }
+        m_RoundCount = std::max(m_RoundCount, row.roundsUsed);
+        m_Rows.push_back(std::move(row));
+        return true;
+    }
+
+    bool CheckRows()
+    {
+        SortTrfPlayers(m_Rows);
+        for (std::size_t i = 1; i < m_Rows.size(); ++i) {
+            if (m_Rows[i].startRank == m_Rows[i - 1].startRank) {
+                Warn("Starting rank numbers must be unique.");
+                return false;
+            }
+        }
+        // A count above the rows read cannot be entered: only rows that exist take part.
+        m_EnteredCount = std::min(m_DeclaredCount, static_cast<int>(m_Rows.size()));
+        return true;
+    }
+
+    // Players are created by row, so that start ranks with gaps still fill the
+    // slots from 1 on and list positions stay within the pool.
+    void CreatePlayers()
+    {
+        for (std::size_t i = 0; i < m_Rows.size(); ++i) {
+            const sTrfPlayer& row = m_Rows[i];
+            const int position = static_cast<int>(i);
+            CPlayer& player = *g_Players[position + 1];
+            player.Init(position);
+            player.SetName(row.name);
+            player.SetSex(row.sex);
+            player.SetFederation(row.federation);
+            player.SetRating(row.rating);
+            player.SetRatingNonFide(row.rating == 0);
+            player.SetId(row.ratingId);
+            player.SetTitle(TitleOfText(row.title));
+            player.m_BirthDate = row.birthDate;
+            ++g_PlayerCount;
+            ++m_CreatedCount;
+            m_RowByStartRank[row.startRank] = position;
+        }
+    }
+
+    static int TitleOfText(const std::string& title)
+    {
+        static constexpr std::pair<const char*, int> kTitles[] = {
+            {"GM", TITLE_GM}, {"WGM", TITLE_WGM}, {"IM", TITLE_IM}, {"WIM", TITLE_WIM},
+            {"FM", TITLE_FM}, {"WFM", TITLE_WFM}, {"CM", TITLE_CM}, {"WCM", TITLE_WCM}};
+        for (const auto& [text, code] : kTitles)
+            if (title == text)
+                return code;
+        return TITLE_NONE;
+    }
+
+    bool EnterRounds()
+    {
+        for (int j = 0; j < m_RoundCount; ++j) {
+            g_CurrentRound = j;
+            g_RoundsPaired = g_RoundCount = j + 1;
+            m_Tournament.FillSortArrays(j);
+            sRoundByes byes;
+            for (int k = 0; k < m_EnteredCount; ++k)
+                if (!EnterRoundOfRow(k, j, byes))
+                    return false;
+            if (byes.plusCount == 1 && byes.pabCount == 0)
+                g_Players[byes.plusRow + 1]->SetResult(j, RESULT_WIN, GAME_PAB, false);
+        }
+        return true;
+    }
+
+    bool EnterRoundOfRow(int k, int j, sRoundByes& byes)
+    {
+        sTrfPlayer& row = m_Rows[k];
+        CPlayer& player = *g_Players[k + 1];
+        if (j >= row.roundsUsed) {
+            player.SetResult(j, RESULT_LOSS, GAME_BYE, false);
+            player.SetColor(j, COLOR_NONE);
+            player.SetFloat(j, FLOAT_DOWN);
+            return true;
+        }
+        if (row.opponents[j] != 0)
+            return EnterGame(k, j);
+        return EnterBye(k, j, byes);
+    }
+
+    bool EnterGame(int k, int j)
+    {
+        sTrfPlayer& row = m_Rows[k];
+        CPlayer& player = *g_Players[k + 1];
+        const auto found = m_RowByStartRank.find(row.opponents[j]);
+        if (found == m_RowByStartRank.end()) {
+            Warn("Error: opponent in result does not exist.");
+            return false;
+        }
+        const int q = found->second;
+        const sTrfPlayer& other = m_Rows[q];
+        const std::size_t round = static_cast<std::size_t>(j);
+        if (q == k || other.opponents.size() <= round || other.opponents[round] != row.startRank) {
+            Warn("Error: opponent in result has different pairing.");
+            return false;
+        }
+        player.SetOpponent(j, g_Players[q + 1]);
+
+        const int color = TrfColorOfLetter(row.colors[round]);
+        if (color == COLOR_NONE) {
+            Warn("Error: bad color in result.");
+            return false;
+        }
+        if (TrfColorOfLetter(other.colors[round]) == color) {
+            Warn("Error: both players in result have same color.");
+            m_ErrorFlag = true;
+        } else {
+            player.SetColor(j, color);
+        }
+
+        const std::optional<sTrfResult> game = TrfGameResult(row.results[round]);
+        if (!game) {
+            Warn(BadScoreText(k + 1, player.GetName()));
+            return false;
+        }
+        player.SetResult(j, game->result, game->type, false);
+        if (game->type == GAME_NONE)
+            return true;
+        player.SetFloat(j, game->type == GAME_FORFEIT ? FLOAT_DOWN : FloatByScore(k, q));
+        if (game->result == RESULT_WIN)
+            ++row.wins;
+        else if (game->result == RESULT_DRAW)
+            ++row.draws;
+        return true;
+    }
+
+    static int FloatByScore(int k, int q)
+    {
+        if (g_SortScore[k] < g_SortScore[q])
+            return FLOAT_UP;
+        return g_SortScore[k] > g_SortScore[q] ? FLOAT_DOWN : FLOAT_NONE;
+    }
+
+    bool EnterBye(int k, int j, sRoundByes& byes)
+    {
+        sTrfPlayer& row = m_Rows[k];
+        CPlayer& player = *g_Players[k + 1];
+        const std::size_t round = static_cast<std::size_t>(j);
+        if (row.colors[round] != ' ') {
+            Refuse(ColorForByeText());
+            return false;
+        }
+        const char letter = row.results[round];
+        const std::optional<sTrfResult> bye = TrfByeResult(letter);
+        if (!bye) {
+            Warn("Unknown or illegal result for a bye game.");
+            return false;
+        }
+        player.SetResult(j, bye->result, bye->type, false);
+        player.SetColor(j, COLOR_NONE);
+        player.SetFloat(j, FLOAT_DOWN);
+        if (bye->type == GAME_PAB) {
+            ++row.byes;
+            ++byes.pabCount;
+        } else if (bye->result == RESULT_WIN) {
+            ++row.wins;
+        } else if (bye->result == RESULT_DRAW) {
+            ++row.draws;
+        }
+        if (letter == '+') {
+            ++byes.plusCount;
+            byes.plusRow = k;
+        }
+        return true;
+    }
+
+    void ComputeFlags(bool (&flags)[4]) const
+    {
+        // Points of a win, a draw and a pairing-allocated bye, in half-points.
+        static constexpr int kValues[4][3] = {{2, 1, 2}, {2, 1, 1}, {6, 2, 6}, {6, 2, 2}};
+        for (int f = 0; f < 4; ++f) {
+            flags[f] = true;
+            for (int k = 0; k < m_EnteredCount; ++k) {
+                const sTrfPlayer& row = m_Rows[k];
+                const int expected = kValues[f][0] * row.wins + kValues[f][1] * row.draws + kValues[f][2] * row.byes;
+                if (row.points != expected)
+                    flags[f] = false;
+            }
+        }
+    }
+
+    int FirstBoardColor() const
+    {
+        if (m_RoundCount == 0)
+            return FIRST_COLOR_WHITE;
+        for (int slot = 1; slot <= g_PlayerCount; ++slot) {
+            const CPlayer& player = *g_Players[slot];
+            if (!player.HasRealGame(0))
+                continue;
+            const int color = player.GetColor(0);
+            return color == COLOR_BLACK ? FIRST_COLOR_BLACK : FIRST_COLOR_WHITE;
+        }
+        return FIRST_COLOR_WHITE;
+    }
+
+    // Nothing of a refused file survives: the header, the counters and every
+    // player record the import wrote.
+    void Discard()
+    {
+        m_Tournament.Reset();
+        for (int position = 0; position < m_CreatedCount; ++position)
+            *g_Players[position + 1] = CPlayer(position, &m_Tournament);
+    }
+
+    CTournament& m_Tournament;
+    std::vector<sTrfPlayer> m_Rows;
+    std::unordered_map<int, int> m_RowByStartRank;
+    std::vector<CDate> m_RoundDates;
+    int m_DeclaredCount = 0;
+    int m_EnteredCount = 0;
+    int m_RoundCount = 0;
+    int m_CreatedCount = 0;
+    bool m_ErrorFlag = false;
+    bool m_XxaSeen = false;
+};
+
+}  // namespace
+
+bool CTournament::ImportTrf(std::string_view text, bool (&flags)[4], bool& xxaSeen)
+{
+    CTrfReader reader(*this);
+    return reader.Run(text, flags, xxaSeen);
+}
