@@ -1,6 +1,8 @@
 #pragma once
 // One participant (in a team tournament one team) with its whole round history.
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -161,8 +163,32 @@ public:
     int RatingChange(int r) const;
     int TotalRatingChange() const;
 
+    // Lines of the text reports, appended to the report buffer (defined in reports/).
+    void WriteRatingResultLine() const;
+    void WriteTournamentResultLine() const;
+    void WriteRankingLine() const;
+    void WriteRankingGamesLine() const;
+    // order holds the list positions of the players in ranking order; the columns
+    // are its first 24 (wide: 48) players.
+    void WriteCrossTableLine(std::span<const int> order) const;
+    void WriteCrossTableLineWide(std::span<const int> order) const;
+    // Rounds 1 to the shown round, and the shown round itself when asked for.
+    void WritePlayerCard(bool includeCurrentRound) const;
+
     // The absent rounds as "1,3,5-7"; always returns 1.
     int GetAbsentRoundsText(std::string& out) const;
+
+    // Tournament file lines. The player line carries the round blocks of g_RoundCount rounds;
+    // each writer appends its line with the line end and returns the bytes appended.
+    std::size_t WriteFileLine(std::string& out) const;
+    // Decodes the player line at the start of text with the global round counts and team mode
+    // in force; list position and score columns are not read. Opponents are taken from players
+    // in list order, none when the number is out of range or names this record. A short line
+    // reads as if padded with blanks. Returns the bytes used, line end included.
+    std::size_t ReadFileLine(std::string_view text, std::span<CPlayer* const> players);
+    // Sex, birth date, absent rounds and rating-list flags.
+    std::size_t WriteAdditionalFileLine(std::string& out) const;
+    void ReadAdditionalFileLine(std::string_view line);
 
     // Fields that the tournament file, the player dialog and the list columns use directly.
     CDate m_BirthDate;

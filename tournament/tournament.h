@@ -1,6 +1,7 @@
 #pragma once
 // The one tournament of the program: header texts, options, dates and the pool of
 // player records that the global state points into.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,6 +68,17 @@ public:
     // The title code of a typed abbreviation such as "gm" or "Wim".
     static int ParseTitle(std::string_view text);
 
+    // Tournament file (".qvt"), written and read as one text.
+    std::string WriteTournamentFile() const;
+    // Fills the freshly reset tournament from the text; returns where reading stopped. A file
+    // whose counts break the limits is refused with a message and changes nothing (returns 0).
+    std::size_t ReadTournamentFile(std::string_view text);
+    // The layers after the basic part, from position on; returns where reading stopped.
+    std::size_t ReadAdditionalData(std::string_view text, std::size_t position);
+    // The line at position without its line end, however long; position moves past the line
+    // end and any CR and LF that follow.
+    static std::string_view ReadLine(std::string_view text, std::size_t& position);
+
     // FIDE TRF. ImportTrf reads a file into the freshly reset tournament; on success it
     // hands out which of the four scoring and bye combinations the file's points fit
     // (1-1/2-0 bye win, 1-1/2-0 bye draw, 3-1-0 bye win, 3-1-0 bye draw) and whether it
@@ -75,6 +87,23 @@ public:
     // outside engine for pairing round last.
     bool ImportTrf(std::string_view text, bool (&flags)[4], bool& xxaSeen);
     void WriteTrf(std::string& out, int first, int last, bool engineForm, bool oldLetters) const;
+
+    // Text reports, written into the report buffer (defined in reports/).
+    // Kinds 0, 1, 3, 4, 5 and 6: the standings tables and the two cross tables.
+    void WriteRankingReport(int kind) const;
+    // The rank column and the ranking lines of kinds 3 and 4.
+    void WriteRankingBody(int kind) const;
+    // Kind 13; the closing score of the last group only when asked for with 13.
+    void WriteShortRanking(int kind) const;
+    // The round shown has been paired: at least one player has an opponent in it.
+    bool IsCurrentRoundPaired() const;
+    void WritePairingList() const;
+    void WritePairingLine(int table) const;
+    void WritePairingLegend() const;
+    void WriteBoardList() const;
+    void WriteIt3Report() const;
+    // startRound is a 0-based round index; oldTrf06 writes the old result letters.
+    void WriteFideRatingReport(int startRound, bool oldTrf06) const;
 
     sPairingProgress m_Progress;
     char m_Name[64] = {};

@@ -118,3 +118,12 @@ void TournamentFixture::BuildTeamTournament()
     g_RoundsPaired = 2;
     g_CurrentRound = 2;
 }
+
+void TournamentFixture::ResetTournament()
+{
+    tournament.Reset();
+    for (int slot = 1; slot <= MAX_PLAYERS; ++slot)
+        *g_Players[slot] = CPlayer(slot - 1, &tournament);
+    std::fill(std::begin(g_RankingOrder), std::end(g_RankingOrder), 0);
+    g_RankingOrder[0] = 1;
+}

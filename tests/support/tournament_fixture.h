@@ -45,6 +45,8 @@ protected:
     //   round 2: 0-2 4-4, 3-4 5-3, 1-5 4-4
     // Match points 3, 1, 2, 3, 2, 1; board points 9, 7, 8, 9, 9, 6.
     void BuildTeamTournament();
+    // The reset a document does before loading: tournament, every record cleared, rating order.
+    void ResetTournament();
 
     sGlobalStateReset m_GlobalReset;
     CTournament tournament;
