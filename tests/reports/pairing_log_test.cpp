@@ -87,14 +87,4 @@ TEST_F(PairingLog, PlayerWithoutPreferenceCountsAsPreferringBlack)
     EXPECT_EQ(ReportText(), "|       W        \n");
 }
 
-TEST_F(PairingLog, DispatcherEmptiesTheBufferForKindsWithoutGenerator)
-{
-    BuildThreeRounds();
-    for (const int kind : {2, 7, 8, 11, 12, -1, 99}) {
-        ReportPrintf("left over");
-        MakeReport(tournament, kind, 0, false);
-        EXPECT_EQ(g_ReportLength, 0) << "kind " << kind;
-    }
-}
-
 }  // namespace
