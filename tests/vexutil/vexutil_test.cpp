@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -171,6 +172,46 @@ TEST_F(Vexutil, TheLogGoesToTheOutputFile)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(ReadFileBytes(log), kFourPlayers + ": Round 1: OK\n");
     EXPECT_TRUE(std::filesystem::exists(m_Scratch.Path() / "explain.txt"));
+}
+
+TEST_F(Vexutil, WithoutJaVaFoTheRunFallsBackToBbpPairings)
+{
+    // The tool looks for the engines beside itself first.
+    const std::filesystem::path folder = m_Scratch.Path() / "program";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path program = folder / "vexutil";
+    std::filesystem::copy_file(kProgram, program);
+    std::filesystem::copy_file(VEXIL_FAKE_ENGINE, folder / "bbpPairings");
+    m_Scratch.Write("program/bbpPairings.reply", "2\n1 3\n4 2\n");
+
+    const sChildRun run = Run({"-t", kFourPlayers, "-o", "-"}, program);
+    const std::vector<std::string> lines = SplitLines(run.output);
+    ASSERT_GE(lines.size(), 3u) << run.output;
+    EXPECT_EQ(lines.front(), "Validating round 1");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Java or JAR not found, falling back to bbpPairings"), lines.end())
+        << run.output;
+    EXPECT_EQ(lines.back(), kFourPlayers + ": Round 1: OK");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "bbpPairings.args"));
+}
+
+TEST_F(Vexutil, BakuGroupIsCountedOnThePlayersOfRoundOne)
+{
+    // One player had the pairing-allocated bye in round 1, the other a requested bye:
+    // the group of one closes at that player, although half rounded up would be two.
+    const std::string trf = VEXIL_FIXTURES_DIR "/vexutil/nine_rounds.trf";
+    const sChildRun run = Run({"-t", trf, "-o", "-", "-b"});
+    const std::vector<std::string> lines = SplitLines(run.output);
+    ASSERT_GE(lines.size(), 3u) << run.output;
+    EXPECT_EQ(lines[0], "paired players in round 1: 1");
+    EXPECT_EQ(lines[1], "size GA in round 1: 1");
+    EXPECT_EQ(lines[2], "Validating round 9");
+    EXPECT_EQ(lines.back(), trf + ": Round 1: OK");
+    EXPECT_EQ(run.exitCode, 0);
+
+    const std::string shortTrf = kFourPlayers;
+    const sChildRun ignored = Run({"-t", shortTrf, "-o", "-", "-b"});
+    EXPECT_EQ(SplitLines(ignored.output).front(), "Baku Acceleration requires at least 9 rounds, ignoring");
 }
 
 }  // namespace
