@@ -105,6 +105,17 @@ public:
     // startRound is a 0-based round index; oldTrf06 writes the old result letters.
     void WriteFideRatingReport(int startRound, bool oldTrf06) const;
 
+    // Own pairing engines, defined in the pairing library. They pair g_CurrentRound and
+    // expect FillSortArrays(g_CurrentRound) to have run.
+    void PrepareBracketLevel(int level);
+    int MakePairingAt(int level);
+    int ResetBracketLevel(int level);
+    int MakeOwnPairing();
+    int MakeBuchholzPairing();
+    void PairRoundRobinRound(int round);
+    bool PairFirstRoundBuchholz();
+    bool PairFirstRoundSearch(int start, int scheme, int left, bool byeNeeded);
+
     sPairingProgress m_Progress;
     char m_Name[64] = {};
     char m_ChiefArbiter[64] = {};
