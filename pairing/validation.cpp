@@ -156,6 +156,42 @@ void SetBakuBoundary(CTournament& tournament)
     }
 }
 
+// Pairs round (1-based) again from the rounds before it, logs the verdict and drops the round.
+void ValidateRound(CTournament& tournament, int round, const std::string& trfPath, std::ostream& out,
+                   std::vector<sSavedGame>& saved)
+{
+    std::cout << "Validating round " << round << std::endl;
+    const int r = round - 1;
+    g_CurrentRound = r;
+
+    for (int slot = 1; slot <= g_PlayerCount; ++slot) {
+        const CPlayer& player = *g_Players[slot];
+        saved[slot] = {player.GetOpponent(r), player.GetGameType(r), player.GetColor(r)};
+    }
+    ClearRound(r, saved, true);
+
+    tournament.MakePairing();
+
+    std::vector<int> marked;
+    for (int slot = 1; slot <= g_PlayerCount; ++slot)
+        if (g_Players[slot]->GetOpponent(r) != saved[slot].opponent)
+            marked.push_back(slot);
+    if (!marked.empty()) {
+        std::ostringstream engineLine;
+        std::ostringstream fileLine;
+        for (const int slot : marked) {
+            const CPlayer& player = *g_Players[slot];
+            AppendPairing(engineLine, slot, player.GetOpponent(r), player.GetColor(r));
+            AppendPairing(fileLine, slot, saved[slot].opponent, saved[slot].color);
+        }
+        out << "QVT: " << engineLine.str() << '\n' << "TRF: " << fileLine.str() << '\n';
+    }
+    out << trfPath << ": Round " << round << ": " << (marked.empty() ? "OK" : "DIFFERENT") << std::endl;
+
+    ClearRound(r, saved, false);
+    --g_RoundsPaired;
+}
+
 }  // namespace
 
 bool CTournament::ValidatePairings(const std::string& trfPath, const std::string& outPath, int algorithm, bool baku,
@@ -215,42 +251,8 @@ bool CTournament::ValidatePairings(const std::string& trfPath, const std::string
     }
 
     std::vector<sSavedGame> saved(static_cast<std::size_t>(g_PlayerCount) + 1);
-    std::vector<bool> marked(saved.size());
-    for (int round = std::min<int>(g_RoundCount, MAX_ROUNDS); round >= 1; --round) {
-        std::cout << "Validating round " << round << std::endl;
-        const int r = round - 1;
-        g_CurrentRound = r;
-
-        for (int slot = 1; slot <= g_PlayerCount; ++slot) {
-            const CPlayer& player = *g_Players[slot];
-            saved[slot] = {player.GetOpponent(r), player.GetGameType(r), player.GetColor(r)};
-        }
-        ClearRound(r, saved, true);
-
-        MakePairing();
-
-        bool different = false;
-        for (int slot = 1; slot <= g_PlayerCount; ++slot) {
-            marked[slot] = g_Players[slot]->GetOpponent(r) != saved[slot].opponent;
-            different = different || marked[slot];
-        }
-        if (different) {
-            std::ostringstream engineLine;
-            std::ostringstream fileLine;
-            for (int slot = 1; slot <= g_PlayerCount; ++slot) {
-                if (!marked[slot])
-                    continue;
-                const CPlayer& player = *g_Players[slot];
-                AppendPairing(engineLine, slot, player.GetOpponent(r), player.GetColor(r));
-                AppendPairing(fileLine, slot, saved[slot].opponent, saved[slot].color);
-            }
-            out << "QVT: " << engineLine.str() << '\n' << "TRF: " << fileLine.str() << '\n';
-        }
-        out << trfPath << ": Round " << round << ": " << (different ? "DIFFERENT" : "OK") << std::endl;
-
-        ClearRound(r, saved, false);
-        --g_RoundsPaired;
-    }
+    for (int round = std::min<int>(g_RoundCount, MAX_ROUNDS); round >= 1; --round)
+        ValidateRound(*this, round, trfPath, out, saved);
 
     m_pBakuSplitPlayer.reset();
     // A log that could not be written whole is no completed check.
