@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "tournament/codes.h"
+
 struct sVexutilSettings {
-    int engine = 5;   // PAIRINGALGO_JAVAFO
+    int engine = PAIRINGALGO_JAVAFO;
     int scoring = -1;  // take from the file
     int pab = -1;      // take from the file
     bool baku = false;
@@ -13,11 +15,12 @@ struct sVexutilSettings {
     std::string outPath;
 };
 
-// Parses and checks the options, printing every message and the usage text where the
-// tool prints them. Returns the settings of a validation run, or the exit code when the
-// program ends without one (help, usage errors, a missing TRF file).
+// The settings of a validation run, or the exit code of a program that ends without one.
 struct sCommandLineResult {
     std::optional<sVexutilSettings> settings;
     int exitCode = 0;
 };
+
+// Parses and checks the options and prints every message of that step, with the usage
+// text where it belongs (help, usage errors, parse errors).
 sCommandLineResult ParseCommandLine(int argc, char** argv);
