@@ -108,6 +108,11 @@ TEST_F(Vexutil, SettingsAreAnnouncedAndTheRunGoesOn)
     const std::string verdict = kFourPlayers + ": Round 1: OK";
     const std::vector<sOptionCase> cases = {
         {"plain run", {"-p", "wm", "-t", kFourPlayers, "-o", "-"}, {"Validating round 1", verdict}, false, 0},
+        {"scoring 1 / 0.5 / 0",
+         {"-p", "wm", "-t", kFourPlayers, "-o", "-", "--scoring", "1"},
+         {"Setting scoring system to 1 / 0.5 / 0", "Validating round 1", verdict},
+         false,
+         0},
         {"unknown scoring is left to the file",
          {"-p", "wm", "-t", kFourPlayers, "-o", "-", "-s", "2"},
          {"Scoring system parameter must be 3 or 1. Ignoring...", "Validating round 1", verdict},
