@@ -68,6 +68,15 @@ public:
     // The title code of a typed abbreviation such as "gm" or "Wim".
     static int ParseTitle(std::string_view text);
 
+    // Pairing run: pairs g_CurrentRound with the chosen engine and its fallbacks
+    // (pairing/pairing_run.cpp). Non-zero when an engine paired the round.
+    int MakePairing();
+    // Outside engines: an EngineResult code (pairing/engine_result.h).
+    int RunBbpPairings();
+    int RunJaVaFo();
+    void ReportBbpPairingsFailure(int code, const char* fallback) const;
+    void ReportJaVaFoFailure(int code, const char* fallback) const;
+
     // Tournament file (".qvt"), written and read as one text.
     std::string WriteTournamentFile() const;
     // Fills the freshly reset tournament from the text; returns where reading stopped. A file

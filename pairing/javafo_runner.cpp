@@ -1,0 +1,33 @@
+#include "pairing/javafo_runner.h"
+
+#include <optional>
+
+#include "pairing/engine_folders.h"
+#include "pairing/engine_result.h"
+
+CJaVaFoRunner::CJaVaFoRunner(CTournament& tournament) : CEngineRunner(tournament) {}
+
+bool CJaVaFoRunner::FindJava()
+{
+    return m_JavaLocation.Find();
+}
+
+bool CJaVaFoRunner::FindJar()
+{
+    std::optional<std::filesystem::path> found = FindInEngineFolders({"javafo.jar"});
+    m_JarPath = found.value_or(std::filesystem::path());
+    return found.has_value();
+}
+
+int CJaVaFoRunner::Run(int round, bool keepFiles)
+{
+    if (!FindJava()) {
+        PrintEngineDiagnostic("Java not found\n");
+        return ENGINE_NOT_FOUND;
+    }
+    if (!FindJar()) {
+        PrintEngineDiagnostic("Java JAR not found\n");
+        return ENGINE_NOT_FOUND;
+    }
+    return RunFoundEngine(round, keepFiles, {m_JavaLocation.GetJavaExe().string(), "-ea", "-jar", m_JarPath.string()});
+}
