@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -176,7 +177,17 @@ TEST_F(Vexutil, TheLogGoesToTheOutputFile)
     EXPECT_EQ(run.output, "Validating round 1\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(ReadFileBytes(log), kFourPlayers + ": Round 1: OK\n");
-    EXPECT_TRUE(std::filesystem::exists(m_Scratch.Path() / "explain.txt"));
+}
+
+TEST_F(Vexutil, TheOwnEngineLeavesItsTraceInTheWorkingFolder)
+{
+    const sChildRun run = Run({"-p", "wm", "-t", kFourPlayers, "-o", "-"});
+    ASSERT_EQ(run.exitCode, 0);
+    // The processor clock is the one value that changes from run to run.
+    const std::regex clock("nodes in [0-9]+0 mseconds");
+    const std::string trace =
+        std::regex_replace(ReadFileBytes(m_Scratch.Path() / "explain.txt"), clock, "nodes in <clock>0 mseconds");
+    EXPECT_EQ(trace, ReadFileBytes(VEXIL_FIXTURES_DIR "/vexutil/four_players_explain.txt"));
 }
 
 TEST_F(Vexutil, WithoutJaVaFoTheRunFallsBackToBbpPairings)
