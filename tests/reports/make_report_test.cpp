@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -90,6 +91,29 @@ TEST_F(MakeReportTest, TheCrossTableFollowsThePlayerCount)
         ASSERT_NE(expected, Generated([&] { tournament.WriteRankingReport(otherKind); }));
         EXPECT_EQ(Made(REPORT_CROSS_TABLE), expected) << c.players << " players";
         EXPECT_EQ(Made(REPORT_CROSS_TABLE_WIDE), expected) << c.players << " players";
+    }
+}
+
+TEST_F(MakeReportTest, LargeReportsKeepTheirLastPlayer)
+{
+    // 300 players over 64 rounds: far more text than the old fixed buffer held.
+    char name[16];
+    for (int k = 0; k < MAX_PLAYERS; ++k) {
+        std::snprintf(name, sizeof name, "Player %03d", k + 1);
+        AddPlayer(name, 2500 - k);
+    }
+    g_RoundCount = MAX_ROUNDS;
+    for (int r = 0; r < MAX_ROUNDS; ++r)
+        for (int k = 0; k < MAX_PLAYERS; k += 2)
+            Play(r, (k + 2 * r) % MAX_PLAYERS, (k + 2 * r + 1) % MAX_PLAYERS, RESULT_DRAW);
+    g_RoundsPaired = MAX_ROUNDS;
+    g_CurrentRound = MAX_ROUNDS - 1;
+
+    for (const int kind : {REPORT_TOURNAMENT_RESULTS, REPORT_FIDE_RATING}) {
+        const std::string text = Made(kind);
+        EXPECT_GT(text.size(), 100'000u) << "kind " << kind;
+        EXPECT_NE(text.find("Player 300"), std::string::npos) << "kind " << kind;
+        EXPECT_EQ(text.back(), '\n') << "kind " << kind;
     }
 }
 
