@@ -685,7 +685,7 @@ bool CBlossomMatcher::Run(int vertexCount, const WeightSource& weight, const Imp
     LoadWeights(weight);
     if (m_FullLength <= MW_FIXED_COUNT || !PositionsAtEndpoints())
         return Solve(m_FullLength, improved);
-    if (Solve(MW_FIXED_COUNT, improved) && !HasActiveBlossoms() && RefinePositions())
+    if (Solve(MW_FIXED_COUNT, improved) && RefinePositions())
         return true;
     if (m_LimitReached)
         return false;
@@ -745,12 +745,19 @@ bool CBlossomMatcher::PositionsAtEndpoints() const
     return true;
 }
 
-bool CBlossomMatcher::HasActiveBlossoms() const
+std::vector<std::vector<char>> CBlossomMatcher::ActiveBlossoms() const
 {
-    for (int b = m_VertexCount; b < 2 * m_VertexCount; ++b)
-        if (m_BlossomBase[b] >= 0 && std::any_of(Dual(b), Dual(b) + m_Length, [](int64_t z) { return z != 0; }))
-            return true;
-    return false;
+    std::vector<std::vector<char>> active;
+    for (int b = m_VertexCount; b < 2 * m_VertexCount; ++b) {
+        if (m_BlossomBase[b] < 0 || std::all_of(Dual(b), Dual(b) + m_Length, [](int64_t z) { return z == 0; }))
+            continue;
+        std::vector<int> leaves;
+        Leaves(b, leaves);
+        std::vector<char>& members = active.emplace_back(m_VertexCount, 0);
+        for (const int leaf : leaves)
+            members[leaf] = 1;
+    }
+    return active;
 }
 
 int64_t CBlossomMatcher::PositionValue(int v, int w) const
@@ -764,57 +771,100 @@ int64_t CBlossomMatcher::PositionValue(int v, int w) const
 
 bool CBlossomMatcher::RefinePositions()
 {
-    // Every optimal matching uses tight edges only, and every perfect matching of them
-    // is optimal: the positional components then decide vertex by vertex, each vertex
-    // taking the lowest value that still leaves a perfect matching of tight edges.
+    // The optimal matchings are the perfect matchings of tight edges that leave every
+    // blossom with a non-zero dual by exactly one edge. Position by position, each
+    // vertex keeps only its partners of the lowest value that still leaves such a
+    // matching; when that value is shared the later positions choose among them.
     const int n = m_VertexCount;
-    std::vector<char> tight(static_cast<size_t>(n) * n, 0);
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            tight[i * n + j] = tight[j * n + i] = IsTight(EdgeIndex(i, j)) ? 1 : 0;
+    const std::vector<std::vector<char>> blossoms = ActiveBlossoms();
+    // A matching that leaves a blossom by more than one edge does not prove that no
+    // optimal one exists; then the full vectors decide.
+    auto keepsBlossoms = [&blossoms, n](const std::vector<int>& mate) {
+        for (const std::vector<char>& members : blossoms) {
+            int leaving = 0;
+            for (int v = 0; v < n; ++v)
+                leaving += members[v] && !members[mate[v]] ? 1 : 0;
+            if (leaving != 1)
+                return false;
+        }
+        return true;
+    };
+    // The blossoms around each vertex, outermost first: inside a blossom an edge's slack
+    // also counts twice the dual of every blossom around both ends.
+    std::vector<std::vector<int>> around(n);
+    for (int v = 0; v < n; ++v) {
+        for (int b = m_BlossomParent[v]; b != -1; b = m_BlossomParent[b])
+            around[v].push_back(b);
+        std::reverse(around[v].begin(), around[v].end());
+    }
+    std::vector<int64_t> slack(m_Length);
+    std::vector<char> allowed(static_cast<size_t>(n) * n, 0);
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            const int k = EdgeIndex(i, j);
+            bool tight = false;
+            if (around[i].empty() || around[j].empty() || around[i][0] != around[j][0]) {
+                tight = IsTight(k);
+            } else {
+                SlackInto(k, false, slack.data());
+                for (size_t d = 0; d < around[i].size() && d < around[j].size() && around[i][d] == around[j][d]; ++d)
+                    for (int c = 0; c < m_Length; ++c)
+                        slack[c] += 2 * Dual(around[i][d])[c];
+                tight = std::all_of(slack.begin(), slack.end(), [](int64_t value) { return value == 0; });
+            }
+            allowed[i * n + j] = allowed[j * n + i] = tight ? 1 : 0;
+        }
+    }
     std::vector<int> mate(n);
     for (int v = 0; v < n; ++v)
         mate[v] = MateOf(v);
-    std::vector<char> open(n, 1);
     const int positions = std::min(n, m_FullLength - MW_POSITION);
     std::vector<std::pair<int64_t, int>> candidates;
     std::vector<int> trial;
     for (int k = 0; k < positions; ++k) {
-        if (!open[k])
-            continue;
-        const int current = mate[k];
         candidates.clear();
         for (int j = 0; j < n; ++j)
-            if (j != k && open[j] && tight[k * n + j])
+            if (j != k && allowed[k * n + j])
                 candidates.emplace_back(PositionValue(k, j), j);
         std::sort(candidates.begin(), candidates.end());
-        for (size_t c = 1; c < candidates.size(); ++c)
-            if (candidates[c].first == candidates[c - 1].first)
-                return false;
-        const int64_t currentValue = PositionValue(k, current);
-        int partner = current;
+        const int64_t currentValue = PositionValue(k, mate[k]);
+        int64_t best = currentValue;
         for (const auto& [value, j] : candidates) {
             if (value >= currentValue)
                 break;
-            // (k, j) in place of (k, current) and (j, mate[j]): the two left alone need
-            // an alternating path of tight edges among the undecided vertices.
+            // (k, j) in place of (k, mate[k]) and (j, mate[j]): the two partners left
+            // alone need an alternating path of allowed edges that avoids k and j.
             trial = mate;
-            const int left = current;
+            const int left = mate[k];
             const int right = mate[j];
             trial[k] = trial[j] = trial[left] = trial[right] = -1;
-            open[k] = open[j] = 0;
-            const auto adjacent = [&](int a, int b) { return open[a] && open[b] && tight[a * n + b]; };
-            const bool found = AugmentFrom(n, adjacent, trial, left);
-            open[k] = open[j] = 1;
-            if (found) {
+            const auto adjacent = [&](int a, int b) {
+                return a != k && a != j && b != k && b != j && allowed[a * n + b];
+            };
+            if (AugmentFrom(n, adjacent, trial, left)) {
                 trial[k] = j;
                 trial[j] = k;
+                if (!keepsBlossoms(trial))
+                    return false;
                 mate = trial;
-                partner = j;
+                best = value;
                 break;
             }
         }
-        open[k] = open[partner] = 0;
+        int kept = 0;
+        for (const auto& [value, j] : candidates) {
+            if (value != best)
+                allowed[k * n + j] = allowed[j * n + k] = 0;
+            else
+                ++kept;
+        }
+        // A partner that is now certain takes no other partner either.
+        if (kept == 1) {
+            const int partner = mate[k];
+            for (int v = 0; v < n; ++v)
+                if (v != k)
+                    allowed[partner * n + v] = allowed[v * n + partner] = 0;
+        }
     }
     for (int v = 0; v < n; ++v) {
         const int w = mate[v];

@@ -6,9 +6,10 @@
 //
 // The positional components (one per vertex, for the vertex's own edges only) just
 // break ties, yet they make every vector long. So the fixed components are matched
-// first; when that optimum leaves no blossom with a non-zero dual, the optimal
-// matchings are exactly the perfect matchings of its tight edges, and the tie-break
-// is settled vertex by vertex over them. Otherwise the full vectors are matched.
+// first; the optimal matchings are then the perfect matchings of the tight edges
+// that leave each blossom with a non-zero dual by one edge, and the tie-break is
+// settled position by position over them. Where that cannot be decided there, the
+// full vectors are matched.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -47,9 +48,10 @@ private:
     bool Solve(int length, const ImprovementSink& improved);
     // Whether every positional component of an edge belongs to one of its ends.
     bool PositionsAtEndpoints() const;
-    bool HasActiveBlossoms() const;
-    // The tie-break over the tight edges of the fixed optimum; false when two partners
-    // of a vertex tie, which leaves the decision to the full vectors.
+    // The vertex sets of the blossoms whose dual is not zero.
+    std::vector<std::vector<char>> ActiveBlossoms() const;
+    // The tie-break over the tight edges of the fixed optimum; false when it cannot be
+    // settled there.
     bool RefinePositions();
     // Component MW_POSITION + v of edge (v, w), or 0.
     int64_t PositionValue(int v, int w) const;

@@ -17,7 +17,7 @@ namespace {
 OwnPairingFailure g_LastFailure = OwnPairingFailure::None;
 
 // Outer passes of the backtracking walk before it gives up, whatever the states.
-constexpr int MAX_WALK_PASSES = 200;
+constexpr int MAX_WALK_PASSES = 10;
 
 bool IsValidLevel(int level)
 {
@@ -84,11 +84,6 @@ int GuardedRun(const std::function<int()>& run)
 OwnPairingFailure LastOwnPairingFailure()
 {
     return g_LastFailure;
-}
-
-void SetOwnPairingFailure(OwnPairingFailure failure)
-{
-    g_LastFailure = failure;
 }
 
 void CTournament::PrepareBracketLevel(int level)

@@ -10,4 +10,3 @@ enum class OwnPairingFailure {
 };
 
 OwnPairingFailure LastOwnPairingFailure();
-void SetOwnPairingFailure(OwnPairingFailure failure);

@@ -17,9 +17,12 @@ struct sRandomGraph {
     sEdgeWeight operator()(int i, int j) const { return edges[std::min(i, j) * vertices + std::max(i, j)]; }
 };
 
+enum class Positions { None, Partner, Tied, Scattered };
+
 // Weights from a tiny range make ties and odd cycles of tight edges common, so that
-// blossoms form, nest and expand; the positional parts mimic the engine's own.
-sRandomGraph MakeGraph(std::mt19937& random, int vertices, int range, bool positional)
+// blossoms form, nest and expand. Positional parts: none, the engine's own (partner
+// + 1), values that tie, or components away from the edge's ends.
+sRandomGraph MakeGraph(std::mt19937& random, int vertices, int range, Positions positions)
 {
     sRandomGraph graph;
     graph.vertices = vertices;
@@ -33,9 +36,21 @@ sRandomGraph MakeGraph(std::mt19937& random, int vertices, int range, bool posit
             for (const int component : {MW_FORBIDDEN, MW_FLOATER, MW_SCORE_DIFF, MW_COLOR, MW_EXCHANGE_SIZE})
                 if (coin(random) == 0)
                     edge.Set(component, value(random));
-            if (positional) {
+            switch (positions) {
+            case Positions::None:
+                break;
+            case Positions::Partner:
                 edge.Set(MW_POSITION + i, j + 1);
                 edge.Set(MW_POSITION + j, i + 1);
+                break;
+            case Positions::Tied:
+                edge.Set(MW_POSITION + i, value(random));
+                edge.Set(MW_POSITION + j, value(random));
+                break;
+            case Positions::Scattered:
+                edge.Set(MW_POSITION + (i + 1) % vertices, value(random));
+                edge.Set(MW_POSITION + 0, value(random) + 1);
+                break;
             }
         }
     }
@@ -67,11 +82,11 @@ void ExpectOptimal(const sRandomGraph& graph, const std::string& label)
 TEST(BlossomMatcher, FindsTheLexicographicMinimumOfRandomGraphs)
 {
     std::mt19937 random(20240611);
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 800; ++round) {
         const int vertices = 2 * (1 + round % 5);
         const int range = 1 + round % 4;
-        const bool positional = round % 3 != 0;
-        ExpectOptimal(MakeGraph(random, vertices, range, positional),
+        const Positions positions = static_cast<Positions>(round % 4);
+        ExpectOptimal(MakeGraph(random, vertices, range, positions),
                       "case " + std::to_string(round) + " with " + std::to_string(vertices) + " vertices");
     }
 }
@@ -80,7 +95,7 @@ TEST(BlossomMatcher, PositionalComponentsMakeTheOptimumUnique)
 {
     std::mt19937 random(7);
     for (int round = 0; round < 50; ++round) {
-        const sRandomGraph graph = MakeGraph(random, 10, 1, true);
+        const sRandomGraph graph = MakeGraph(random, 10, 1, Positions::Partner);
         EXPECT_EQ(BruteForceMinimum(graph.vertices, graph, graph.components).optimalCount, 1);
         ExpectOptimal(graph, "case " + std::to_string(round));
     }
@@ -121,7 +136,7 @@ TEST(BlossomMatcher, StepLimitEndsTheRun)
 TEST(BlossomMatcher, ReportsEveryGrowthOfThePairCount)
 {
     std::mt19937 random(11);
-    const sRandomGraph graph = MakeGraph(random, 8, 2, true);
+    const sRandomGraph graph = MakeGraph(random, 8, 2, Positions::Partner);
     std::vector<int> reported;
     CBlossomMatcher matcher;
     matcher.Run(graph.vertices, graph, [&](int pairs, int) { reported.push_back(pairs); }, 30000);

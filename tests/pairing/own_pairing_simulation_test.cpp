@@ -146,10 +146,57 @@ std::vector<sScenario> Scenarios()
     sSimulationSettings many = Settings(7, 120, 11);
     many.drawPercent = 40;
     scenarios.push_back(Scenario("many_draws", many));
+    sSimulationSettings largest = Settings(9, 300, 13);
+    largest.forbiddenPairs = 50;
+    largest.absentPercent = 5;
+    scenarios.push_back(Scenario("three_hundred_players", largest));
     return scenarios;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, OwnPairingSimulation, ::testing::ValuesIn(Scenarios()),
                          [](const ::testing::TestParamInfo<sScenario>& info) { return info.param.label; });
+
+}  // namespace
+
+namespace {
+
+class BuchholzSimulation : public TournamentFixture {};
+
+// The Buchholz type: round one by its search, later rounds by its walk, which gives no
+// bye; an odd player out stays unpaired.
+TEST_F(BuchholzSimulation, RoundsKeepThePairingRules)
+{
+    sSimulationSettings settings;
+    settings.seed = 8;
+    settings.players = 21;
+    settings.rounds = 7;
+    settings.forbiddenPairs = 6;
+    CTournamentSimulator simulator(tournament, settings);
+    g_BuchholzSystem = 1;
+    for (int r = 0; r < settings.rounds; ++r) {
+        simulator.PrepareRound(r);
+        tournament.FillSortArrays(r);
+        ++g_RoundsPaired;
+        if (r == 0)
+            ASSERT_TRUE(tournament.PairFirstRoundBuchholz());
+        else
+            ASSERT_NE(tournament.MakeBuchholzPairing(), 0) << "round " << r + 1;
+        int unpaired = 0;
+        for (int slot = 1; slot <= g_PlayerCount; ++slot) {
+            const CPlayer& player = *g_Players[slot];
+            if (player.CanBePaired(r) && player.GetOpponent(r) == nullptr && !player.HasPairingAllocatedBye(r))
+                ++unpaired;
+            if (r > 0) {
+                EXPECT_FALSE(player.HasPairingAllocatedBye(r));
+            }
+        }
+        EXPECT_LE(unpaired, 1) << "round " << r + 1;
+        for (const std::string& fault : CheckRound(tournament, r)) {
+            if (fault.find("unpaired") == std::string::npos)
+                ADD_FAILURE() << "round " << r + 1 << ": " << fault;
+        }
+        simulator.EnterResults(r);
+    }
+}
 
 }  // namespace

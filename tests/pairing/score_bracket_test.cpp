@@ -240,6 +240,25 @@ TEST_F(BracketOracleTest, WeightedMatchingOfRealBracketsIsOptimal)
     EXPECT_GT(checked, 20);
 }
 
+TEST_F(BracketOracleTest, MaxCardinalityCountsTheLargestNumberOfOwnPairs)
+{
+    int brackets = 0;
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        Simulate(seed, 12, 2 + seed % 4);
+        for (int score = 0; score <= 10; ++score) {
+            CScoreBracket& bracket = RemainderBracketAt(score);
+            if (bracket.init_score_bracket(g_Players, g_PlayerCount, BRACKET_PREPARE_REMAINDER) == 0)
+                continue;
+            const int expected =
+                BruteForceCardinality(bracket.ivn, [](int a, int b) { return g_PairAllowed.Test(a, b); });
+            EXPECT_EQ(bracket.MatchMaxCardinality(), expected > 0 ? 1 : 0);
+            EXPECT_EQ(bracket.ivp, expected) << "seed " << seed << " score " << score;
+            ++brackets;
+        }
+    }
+    EXPECT_GT(brackets, 30);
+}
+
 TEST_F(ScoreBracketTest, EdgeWeightRules)
 {
     PlayersWithScores({2, 2, 2, 2, 2, 2, 2, 2, 0});
