@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/format.h"
 #include "platform/text.h"
 
 namespace {
@@ -47,18 +48,13 @@ void CExplainLog::Write(std::string_view text)
 
 void CExplainLog::Printf(const char* format, ...)
 {
+    std::string text;
     va_list arguments;
     va_start(arguments, format);
-    va_list copy;
-    va_copy(copy, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length > 0) {
-        std::vector<char> buffer(static_cast<size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
-        Write(std::string_view(buffer.data(), static_cast<size_t>(length)));
-    }
+    platform::AppendFormatV(text, format, arguments);
     va_end(arguments);
+    if (!text.empty())
+        Write(text);
 }
 
 void CExplainLog::Close()

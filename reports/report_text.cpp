@@ -1,30 +1,12 @@
 #include "reports/report_text.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 
 #include "tournament/globals.h"
 #include "tournament/player.h"
 
-std::string FormatText(const char* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    va_list measure;
-    va_copy(measure, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, measure);
-    va_end(measure);
-    std::string text;
-    if (length > 0) {
-        text.resize(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(text.data(), text.size(), format, arguments);
-        text.resize(static_cast<std::size_t>(length));
-    }
-    va_end(arguments);
-    return text;
-}
+
 
 const char* HalfSuffix(int halfPoints)
 {

@@ -3,10 +3,11 @@
 // Windows-1252: the half sign is the byte 0xBD.
 #include <string>
 
+#include "platform/format.h"
+
 class CPlayer;
 
-// printf into a string of whatever length the text needs.
-std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+using platform::FormatText;
 
 // Half-point values print as whole points and one digit: 5 when odd, else 0.
 inline int WholePoints(int halfPoints)

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/format.h"
+
 namespace tournament_file {
 
 // The byte at a column; a blank beyond the line end, as if short lines were padded.
@@ -32,6 +34,6 @@ std::string LineSafeText(std::string_view text);
 std::string QuotedSafeText(std::string_view text);
 
 // printf onto the end of a text.
-void AppendFormat(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+using platform::AppendFormat;
 
 }  // namespace tournament_file

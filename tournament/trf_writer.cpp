@@ -1,32 +1,15 @@
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
+#include "platform/format.h"
 #include "tournament/tournament.h"
 #include "tournament/trf_letters.h"
 #include "tournament/trf_records.h"
 
 namespace {
 
-void AppendFormat(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-void AppendFormat(std::string& out, const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    va_list measure;
-    va_copy(measure, args);
-    const int length = std::vsnprintf(nullptr, 0, format, measure);
-    va_end(measure);
-    if (length > 0) {
-        const std::size_t start = out.size();
-        out.resize(start + static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(out.data() + start, static_cast<std::size_t>(length) + 1, format, args);
-        out.resize(start + static_cast<std::size_t>(length));
-    }
-    va_end(args);
-}
+using platform::AppendFormat;
 
 // Point values of the engines' records, as text: printf of a double would follow
 // the locale's decimal separator.
