@@ -115,6 +115,8 @@ public:
     bool IsTopscorerInLastRound(int r) const;
     bool RanksBefore(const CPlayer& other) const;
     int TitleOrder() const;
+    // The pairing log's marks of the pair this white player leads in g_CurrentRound.
+    void WritePairingLogMarks() const;
 
     // Scores in half-points of the tournament's scale (team tournaments: match points).
     // GetPointsEx with this flag counts on the 1-1/2-0 scale whatever the scoring system.

@@ -46,6 +46,14 @@ public:
     bool IsRoundRobin() const;
     int CountMissingResults(int r) const;
 
+    // Report kind 10: the pairs of g_CurrentRound, each with the pairing criteria it breaks.
+    void WritePairingLog() const;
+    // Re-pairs every round of a TRF file from the last one down with the given engine and
+    // logs per round whether the file's pairing comes out again. Scoring -1 and PAB -1
+    // take the values that the file's points fit. False when the check could not run.
+    bool ValidatePairings(const std::string& trfPath, const std::string& outPath, int algorithm, bool baku,
+                          int scoring, int pab, bool keep);
+
     // Standings and table numbers.
     void FillSortArrays(int r) const;
     void FillRankingArrays() const;
