@@ -13,6 +13,7 @@ DEBUG_DIR := build/debug
 BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
+ARGS ?= --help
 
 .PHONY: deps fuzz-deps run test bench fuzz clean
 
