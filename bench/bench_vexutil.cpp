@@ -38,15 +38,7 @@ std::filesystem::path PlayedTournamentTrf()
     settings.rounds = kRounds;
     // Only what a TRF file carries, so that every round can come out the same again.
     settings.forfeitPercent = 0;
-    CTournamentSimulator simulator(tournament, settings);
-    for (int slot = 1; slot <= g_PlayerCount; ++slot)
-        g_Players[slot]->SetInitialColor(COLOR_WHITE);
-    tournament.SetPairingAlgorithm(PAIRINGALGO_WEIGHTED_MATCHING);
-    for (int r = 0; r < kRounds; ++r) {
-        simulator.PrepareRound(r);
-        tournament.MakePairing();
-        simulator.EnterResults(r);
-    }
+    CTournamentSimulator(tournament, settings).PlayWithOwnEngine();
     std::string text;
     tournament.WriteTrf(text, 0, kRounds, false, false);
     const std::filesystem::path path = WorkFolder() / "played.trf";

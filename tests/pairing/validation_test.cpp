@@ -53,15 +53,7 @@ protected:
         settings.players = players;
         settings.rounds = rounds;
         settings.forfeitPercent = 0;
-        CTournamentSimulator simulator(tournament, settings);
-        for (int slot = 1; slot <= g_PlayerCount; ++slot)
-            g_Players[slot]->SetInitialColor(COLOR_WHITE);
-        tournament.SetPairingAlgorithm(PAIRINGALGO_WEIGHTED_MATCHING);
-        for (int r = 0; r < rounds; ++r) {
-            simulator.PrepareRound(r);
-            tournament.MakePairing();
-            simulator.EnterResults(r);
-        }
+        CTournamentSimulator(tournament, settings).PlayWithOwnEngine();
         if (lastRoundEdit)
             lastRoundEdit();
         std::string text;

@@ -33,6 +33,18 @@ CTournamentSimulator::CTournamentSimulator(CTournament& tournament, const sSimul
     }
 }
 
+void CTournamentSimulator::PlayWithOwnEngine()
+{
+    for (int slot = 1; slot <= g_PlayerCount; ++slot)
+        g_Players[slot]->SetInitialColor(COLOR_WHITE);
+    m_Tournament.SetPairingAlgorithm(PAIRINGALGO_WEIGHTED_MATCHING);
+    for (int r = 0; r < m_Settings.rounds; ++r) {
+        PrepareRound(r);
+        m_Tournament.MakePairing();
+        EnterResults(r);
+    }
+}
+
 void CTournamentSimulator::PrepareRound(int round)
 {
     g_CurrentRound = round;

@@ -31,6 +31,10 @@ public:
     // Random results for every pair of the round.
     void EnterResults(int round);
 
+    // Plays every round with the own engine through MakePairing, holding only what a
+    // TRF file carries (every initial colour white), so that the file re-pairs the same.
+    void PlayWithOwnEngine();
+
     // The player records as they stand, and putting them back.
     std::vector<CPlayer> Snapshot() const;
     void Restore(const std::vector<CPlayer>& records) const;
