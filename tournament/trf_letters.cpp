@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tournament/player.h"
+#include "tournament/tournament.h"
 
 int TrfColorOfLetter(char letter)
 {
@@ -70,6 +71,16 @@ std::optional<sTrfResult> TrfByeResult(char letter)
     }
 }
 
+namespace {
+
+bool IsPabWorthAWin(const CPlayer& player)
+{
+    const CTournament* const tournament = player.GetTournament();
+    return tournament == nullptr || tournament->m_PabScore == PAB_SCORE_WIN;
+}
+
+}  // namespace
+
 char TrfResultLetter(const CPlayer& player, int r, bool engineForm, bool oldLetters)
 {
     const int type = player.GetGameType(r);
@@ -89,7 +100,9 @@ char TrfResultLetter(const CPlayer& player, int r, bool engineForm, bool oldLett
     case GAME_BYE:
         if (oldLetters)
             return "-=+"[result];
-        if (engineForm && result == RESULT_WIN)
+        // The engines count a full-point bye as a pairing-allocated one, but only while the
+        // latter is worth a win: else their points column would no longer add up.
+        if (engineForm && result == RESULT_WIN && IsPabWorthAWin(player))
             return 'U';
         return "ZHF"[result];
     case GAME_FORFEIT:

@@ -150,6 +150,19 @@ TEST_F(TrfWriterTest, ThreeOneZeroWritesThreePointsForAWin)
     }
 }
 
+TEST_F(TrfWriterTest, FullPointByeCountsAsPairingAllocatedOnlyWhileThatIsWorthAWin)
+{
+    AddPlayer("Bye taker", 2000);
+    Bye(0, 0, GAME_BYE, RESULT_WIN);
+    const auto firstBlock = [this] {
+        const std::string text = Write(0, 1, true);
+        return text.substr(text.find("001    1 ") + 89, 10);
+    };
+    EXPECT_EQ(firstBlock(), "  0000 - U");
+    tournament.m_PabScore = PAB_SCORE_DRAW;
+    EXPECT_EQ(firstBlock(), "  0000 - F");
+}
+
 TEST_F(TrfWriterTest, FirstEqualToLastWritesNoRoundBlock)
 {
     AddPlayer("Solo", 1500);
