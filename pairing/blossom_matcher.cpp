@@ -818,7 +818,10 @@ bool CBlossomMatcher::RefinePositions()
         std::sort(candidates.begin(), candidates.end());
         const int64_t currentValue = PositionValue(k, mate[k]);
         int64_t best = currentValue;
-        for (const auto& [value, j] : candidates) {
+        for (const auto& candidate : candidates) {
+            // Plain names, not a structured binding: the lambda below captures j.
+            const int64_t value = candidate.first;
+            const int j = candidate.second;
             if (value >= currentValue)
                 break;
             // (k, j) in place of (k, mate[k]) and (j, mate[j]): the two partners left
