@@ -4,7 +4,8 @@
 
 int PairingAllocatedByeResult(const CTournament& tournament)
 {
-    if (!g_TeamTournament)
-        return tournament.m_PabScore;
-    return tournament.m_PabScore == PAB_SCORE_DRAW ? g_BoardsPerMatch : TeamMaxBoardPoints();
+    const bool draw = tournament.m_PabScore == PAB_SCORE_DRAW;
+    if (g_TeamTournament)
+        return draw ? g_BoardsPerMatch : TeamMaxBoardPoints();
+    return draw ? RESULT_DRAW : RESULT_WIN;
 }

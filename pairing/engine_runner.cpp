@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "pairing/bye_points.h"
 #include "pairing/engine_output.h"
 #include "pairing/engine_result.h"
 #include "platform/clock.h"
@@ -18,15 +19,6 @@ struct sFileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FilePointer = std::unique_ptr<std::FILE, sFileCloser>;
-
-// The points of a pairing-allocated bye as a result byte; in a team tournament board points.
-int PairingAllocatedByePoints(const CTournament& tournament)
-{
-    const bool draw = tournament.m_PabScore == PAB_SCORE_DRAW;
-    if (g_TeamTournament)
-        return draw ? g_BoardsPerMatch : TeamMaxBoardPoints();
-    return draw ? RESULT_DRAW : RESULT_WIN;
-}
 
 }  // namespace
 
@@ -92,7 +84,7 @@ bool CEngineRunner::ReadPairing(int round)
     const sPairList list = ReadPairList(output, round);
     switch (list.status) {
     case PairListStatus::Ok:
-        EnterPairList(list.pairs, round, PairingAllocatedByePoints(m_Tournament));
+        EnterPairList(list.pairs, round, PairingAllocatedByeResult(m_Tournament));
         return true;
     case PairListStatus::NoPairs:
         return false;

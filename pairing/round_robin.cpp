@@ -1,14 +1,5 @@
 #include "tournament/tournament.h"
 
-namespace {
-
-int UnplayedResult()
-{
-    return g_TeamTournament ? TeamMaxBoardPoints() : RESULT_WIN;
-}
-
-}  // namespace
-
 void CTournament::PairRoundRobinRound(int round)
 {
     const int n = g_PlayerCount;
@@ -46,7 +37,7 @@ void CTournament::PairRoundRobinRound(int round)
             CPlayer& idle = *g_Players[f > n ? g : f];
             idle.SetAbsent(round, true);
             idle.SetOpponent(round, nullptr);
-            idle.SetResult(round, UnplayedResult(), GAME_NONE, false);
+            idle.SetResult(round, FullResultByte(), GAME_NONE, false);
             idle.SetFloat(round, FLOAT_NONE);
             idle.SetColor(round, COLOR_NONE);
             continue;
@@ -55,7 +46,7 @@ void CTournament::PairRoundRobinRound(int round)
         CPlayer& black = *g_Players[secondCycle ? f : g];
         white.PairBoth(round, COLOR_WHITE, black);
         for (CPlayer* const player : {&white, &black}) {
-            player->SetResult(round, UnplayedResult(), GAME_NONE, false);
+            player->SetResult(round, FullResultByte(), GAME_NONE, false);
             player->SetFloat(round, FLOAT_NONE);
             player->SetTable(round, table);
         }

@@ -41,3 +41,9 @@ inline int TeamMaxBoardPoints()
 {
     return 2 * g_BoardsPerMatch;
 }
+// The result byte of a win (a team match won on every board); also what a round holds
+// before it has a result.
+inline int FullResultByte()
+{
+    return g_TeamTournament ? TeamMaxBoardPoints() : 2;
+}

@@ -7,16 +7,6 @@
 #include "tournament/fixed_text.h"
 #include "tournament/globals.h"
 
-namespace {
-
-// Result byte of a round without a result: a win, or every board of a team match.
-int UnplayedResultByte()
-{
-    return g_TeamTournament ? TeamMaxBoardPoints() : RESULT_WIN;
-}
-
-}  // namespace
-
 CPlayer::CPlayer(int index, CTournament* tournament)
 {
     Init(index);
@@ -49,7 +39,7 @@ void CPlayer::Init(int index)
     m_Index = index;
     m_InitialColor = COLOR_WHITE;
     m_Withdrawn = 0;
-    const int unplayed = UnplayedResultByte();
+    const int unplayed = FullResultByte();
     for (int r = 0; r < MAX_ROUNDS; ++r) {
         m_Table[r] = 0;
         m_Result[r] = static_cast<int8_t>(unplayed);
@@ -145,8 +135,7 @@ void CPlayer::SetResult(int r, int resultByte, int type, bool mirror)
     CPlayer* const opponent = GetOpponent(r);
     if (opponent == nullptr)
         return;
-    const int full = g_TeamTournament ? TeamMaxBoardPoints() : RESULT_WIN;
-    opponent->m_Result[r] = static_cast<int8_t>(full - resultByte);
+    opponent->m_Result[r] = static_cast<int8_t>(FullResultByte() - resultByte);
     opponent->m_GameType[r] = static_cast<int8_t>(type);
 }
 

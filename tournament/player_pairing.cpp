@@ -8,10 +8,6 @@
 
 namespace {
 
-int UnplayedResultByte()
-{
-    return g_TeamTournament ? TeamMaxBoardPoints() : RESULT_WIN;
-}
 
 bool IsAbsolute(int preference)
 {
@@ -51,7 +47,7 @@ void CPlayer::ClearPairing(int r)
         player.m_Color[r] = COLOR_NONE;
         player.m_Float[r] = FLOAT_NONE;
         player.m_Opponent[r] = NO_OPPONENT;
-        player.m_Result[r] = static_cast<int8_t>(player.IsUnavailable(r) ? 0 : UnplayedResultByte());
+        player.m_Result[r] = static_cast<int8_t>(player.IsUnavailable(r) ? 0 : FullResultByte());
         player.m_GameType[r] = GAME_NONE;
     };
     clear(*this);
