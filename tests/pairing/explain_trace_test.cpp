@@ -46,13 +46,7 @@ protected:
     {
         for (int k = 0; k < 4; ++k)
             AddPlayer("P" + std::to_string(k + 1), 2400 - 10 * k);
-        Bye(0, 0, GAME_BYE, RESULT_DRAW);
-        Bye(0, 1, GAME_BYE, RESULT_DRAW);
-        Player(2).PairBoth(0, COLOR_WHITE, Player(3));
-        Player(2).SetResult(0, RESULT_LOSS, GAME_NORMAL, false);
-        Player(3).SetResult(0, RESULT_LOSS, GAME_NORMAL, false);
-        g_CurrentRound = 1;
-        g_RoundsPaired = 1;
+        PlayBacktrackingExampleRoundOne();
         ExplainStartOfPairing();
         ASSERT_NE(PairWithOwnEngine(tournament), 0);
         CExplainLog::Close();

@@ -41,13 +41,7 @@ TEST_F(OwnPairingTest, FirstRoundPairsTheHalvesAndGivesOneBye)
 TEST_F(OwnPairingTest, BacktrackingFloatsTheLeadersWhenTheBottomCannotBePaired)
 {
     AddPlayers(4);
-    Bye(0, 0, GAME_BYE, RESULT_DRAW);
-    Bye(0, 1, GAME_BYE, RESULT_DRAW);
-    Player(2).PairBoth(0, COLOR_WHITE, Player(3));
-    Player(2).SetResult(0, RESULT_LOSS, GAME_NORMAL, false);
-    Player(3).SetResult(0, RESULT_LOSS, GAME_NORMAL, false);
-    g_CurrentRound = 1;
-    g_RoundsPaired = 1;
+    PlayBacktrackingExampleRoundOne();
     ASSERT_NE(PairWithOwnEngine(tournament), 0);
     for (const int leader : {0, 1}) {
         ASSERT_NE(OpponentOf(leader), nullptr);
@@ -59,14 +53,8 @@ TEST_F(OwnPairingTest, BacktrackingFloatsTheLeadersWhenTheBottomCannotBePaired)
 TEST_F(OwnPairingTest, ForcedPairsStayPairedThroughTheWalk)
 {
     AddPlayers(6);
-    Bye(0, 0, GAME_BYE, RESULT_DRAW);
-    Bye(0, 1, GAME_BYE, RESULT_DRAW);
-    Player(2).PairBoth(0, COLOR_WHITE, Player(3));
-    Player(2).SetResult(0, RESULT_LOSS, GAME_NORMAL, false);
-    Player(3).SetResult(0, RESULT_LOSS, GAME_NORMAL, false);
+    PlayBacktrackingExampleRoundOne();
     Play(0, 4, 5, RESULT_DRAW);
-    g_CurrentRound = 1;
-    g_RoundsPaired = 1;
     // Players 4 and 5 have met already, yet the arbiter forces them, black first.
     Player(5).PairWith(Player(4));
     Player(5).SetColor(1, COLOR_WHITE);
