@@ -2,7 +2,9 @@
 
 PACKAGES := build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev \
 	nlohmann-json3-dev libcxxopts-dev libzip-dev libpugixml-dev libgtest-dev \
-	libgmock-dev libbenchmark-dev fonts-liberation2
+	libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
+# Tools the tests use to check what we write with programs that are not ours.
+TEST_PACKAGES := python3-openpyxl tidy pgn-extract
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -15,7 +17,7 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 ARGS ?= --help
 
-.PHONY: deps fuzz-deps run test bench fuzz clean
+.PHONY: deps test-deps fuzz-deps run test bench fuzz clean
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -29,6 +31,9 @@ endef
 deps:
 	$(call install_missing,$(PACKAGES))
 
+test-deps:
+	$(call install_missing,$(PACKAGES) $(TEST_PACKAGES))
+
 fuzz-deps:
 	$(call install_missing,$(PACKAGES) $(FUZZ_PACKAGES))
 
@@ -39,7 +44,7 @@ run: deps
 	elif [ -x $(RELEASE_DIR)/vexutil/vexutil ]; then $(RELEASE_DIR)/vexutil/vexutil $(ARGS); \
 	else echo "Built the libraries; neither vexil nor vexutil exists yet."; fi
 
-test: deps
+test: test-deps
 	cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXIL_SANITIZE=ON
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 	cd $(DEBUG_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
