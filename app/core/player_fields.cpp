@@ -91,10 +91,10 @@ bool IsFideListType(RatingListType type)
 // A birthday of the list in the page's day-first form when it is a date, else as it is.
 std::string BirthDateText(const std::string& text)
 {
-    sCalendarDate date;
-    if (!ParseDateDMY(text, date))
+    const std::optional<sCalendarDate> date = ReadDayFirstDate(text);
+    if (!date)
         return text;
-    return platform::FormatText("%02d-%02d-%04d", date.day, date.month, date.year);
+    return platform::FormatText("%02d-%02d-%04d", date->day, date->month, date->year);
 }
 
 }  // namespace

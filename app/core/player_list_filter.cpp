@@ -47,12 +47,11 @@ std::optional<std::string> GenderCriterion(const std::string& gender)
 
 std::optional<std::string> CPlayerListFilter::Apply(CPlayerInfo& list, const sPlayerListFilterTexts& texts)
 {
-    std::optional<std::string> birthDate;
+    std::optional<sCalendarDate> birthDate;
     if (!texts.birthDate.empty()) {
-        sCalendarDate date;
-        if (!ParseDateDMY(texts.birthDate, date))
+        birthDate = ReadDayFirstDate(texts.birthDate);
+        if (!birthDate)
             return INVALID_DATE_MESSAGE;
-        birthDate = texts.birthDate;
     }
     const std::optional<std::string> title = TitleCriterion(texts.title);
     const std::optional<std::string> sex = GenderCriterion(texts.gender);
@@ -68,7 +67,7 @@ std::optional<std::string> CPlayerListFilter::Apply(CPlayerInfo& list, const sPl
     criteria.flags = Given(texts.flags);
     // Birth dates are matched as dates below: the lists write them in forms of their own.
     m_RowCount = std::max(list.Filter(criteria), 0);
-    m_BirthDate = std::move(birthDate);
+    m_BirthDate = birthDate;
     CollectDateRows(list);
     return std::nullopt;
 }
@@ -89,7 +88,7 @@ void CPlayerListFilter::CollectDateRows(const CPlayerInfo& list)
         const int entry = list.GetFilteredEntry(position);
         if (entry < 0)
             break;
-        if (SameBirthDate(EntryText(list, entry, RLC_BIRTHDAY), *m_BirthDate))
+        if (IsSameDate(EntryText(list, entry, RLC_BIRTHDAY), *m_BirthDate))
             m_DateRows.push_back(entry);
     }
     m_RowCount = static_cast<int>(m_DateRows.size());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tournament/date.h"
 #include "tournament/rating_list.h"
 
 struct sPlayerListFilterTexts {
@@ -56,7 +57,7 @@ private:
     void CollectDateRows(const CPlayerInfo& list);
 
     int m_RowCount = 0;
-    std::optional<std::string> m_BirthDate;
+    std::optional<sCalendarDate> m_BirthDate;
     // The entries left by a birth-date filter, in the order of the list's filter view.
     std::vector<int> m_DateRows;
     int m_SortColumn = 1;

@@ -124,10 +124,13 @@ TEST_F(PlayerFieldsTest, BirthDatesAreReadDayFirstInEveryForm)
     EXPECT_FALSE(ReadBirthDate("").IsSet());
     EXPECT_FALSE(ReadBirthDate("31-02-1990").IsSet());
 
-    EXPECT_TRUE(SameBirthDate("17.05.90", "17-05-1990"));
-    EXPECT_TRUE(SameBirthDate("17/05/1990", "17-5-90"));
-    EXPECT_FALSE(SameBirthDate("17.05.90", "18-05-1990"));
-    EXPECT_FALSE(SameBirthDate("1990", "17-05-1990"));
+    const sCalendarDate may17{1990, 5, 17, true};
+    EXPECT_TRUE(IsSameDate("17.05.90", may17));
+    EXPECT_TRUE(IsSameDate("17/5/1990", may17));
+    EXPECT_TRUE(IsSameDate(" 17-05-1990", may17));
+    EXPECT_FALSE(IsSameDate("18-05-1990", may17));
+    EXPECT_FALSE(IsSameDate("1990", may17));
+    EXPECT_FALSE(IsSameDate("", may17));
 }
 
 }  // namespace
