@@ -69,6 +69,17 @@ void CPlayerListWidget::Fill(std::span<CPlayer* const> players)
     }
     addTopLevelItems(items);
     Sort();
+    FitColumns();
+}
+
+void CPlayerListWidget::FitColumns()
+{
+    // The table's widths are the least; a wider font or text widens a column to fit.
+    for (int k = 0; k < static_cast<int>(m_Table.columns.size()); ++k) {
+        resizeColumnToContents(k);
+        if (columnWidth(k) < m_Table.columns[k].width)
+            setColumnWidth(k, m_Table.columns[k].width);
+    }
 }
 
 void CPlayerListWidget::AppendPlayer(CPlayer* player)

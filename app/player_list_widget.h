@@ -47,6 +47,7 @@ private:
     void HeadingClicked(int column);
     void WriteRow(QTreeWidgetItem& item, const CPlayer* player) const;
     void ShowSortIndicator();
+    void FitColumns();
 
     sListColumnTable& m_Table;
 };

@@ -15,7 +15,6 @@ public:
 
     void RefreshView() override;
     void OnUpdate(int hint) override;
-    bool OnCommand(int id) override;
 
     CPlayerListWidget* List() const { return m_List; }
     QLabel* Caption() const { return m_Caption; }
