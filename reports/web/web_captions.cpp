@@ -138,6 +138,17 @@ std::string FormatCaption(std::string_view caption, Replace replace)
     return out;
 }
 
+// The captions that are formatted with printf conversions; the others are shown as they
+// are, and the round-date pattern goes to strftime, which takes any pattern.
+bool IsFormat(const sWebLabel& label)
+{
+    for (const char* key : {"RankingAfterRound", "PairingsRound", "CrossTableAfterRound", "PlayersByFlag",
+                            "PlayersByFed", "Players"})
+        if (label.key == key)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 CWebCaptions::CWebCaptions()
@@ -166,7 +177,7 @@ void CWebCaptions::Load(const std::filesystem::path& captionFile, std::string_vi
             continue;
         if (value->size() > WEB_CAPTION_MAX_LENGTH)
             value->resize(WEB_CAPTION_MAX_LENGTH);
-        if (SameConversions(*value, label.defaultText))
+        if (!IsFormat(label) || SameConversions(*value, label.defaultText))
             label.text = std::move(*value);
     }
 }

@@ -88,8 +88,8 @@ public:
     const sWebLabel& Label(WebCaption caption) const { return m_Labels[Slot(caption)]; }
 
     // Every caption from the language section of the caption file, its English text when
-    // the key is missing. A format whose conversions differ from the English text's keeps
-    // the English text, so that no caption can ask for arguments that are not given.
+    // the key is missing. A printf-style caption whose conversions differ from the English
+    // text's keeps the English text, so that no caption can ask for arguments not given.
     void Load(const std::filesystem::path& captionFile, std::string_view language);
 
 private:

@@ -25,10 +25,11 @@ bool CWebPublisher::WriteIndexPage() const
            "frameborder='1'>\n";
     const std::string folder = RoundFolder(std::max(PairedRoundCount(), 1));
     std::string start;
-    // A cross table that is not published cannot be the start page.
-    if (m_Site.options.startPage == 2 && m_Site.options.crossTable)
+    // A cross table that is not published cannot be the start page: the ranking stands in.
+    const bool crossTable = m_Site.options.startPage == 2 && m_Site.options.crossTable;
+    if (crossTable)
         start = "special/crosstable.html";
-    else if (m_Site.options.startPage == 1 || !m_Tournament.IsCurrentRoundPaired())
+    else if (m_Site.options.startPage == 1 || m_Site.options.startPage == 2 || !m_Tournament.IsCurrentRoundPaired())
         start = folder + "/ranking.html";
     else
         start = folder + "/pairings.html";

@@ -137,8 +137,9 @@ void CWebPublisher::WritePlayerPages()
         }
 
         g_CurrentRound = paired;
-        // The label spans every column before the player's own score.
-        const int labelColumns = 7 + (options.flags ? 1 : 0) + (options.federation ? 1 : 0);
+        // The label spans every column before the player's own score, the last cell the
+        // columns after the rating change in total.
+        const int labelColumns = 6 + (options.flags ? 1 : 0) + (options.federation ? 1 : 0);
         out += "<tr><td colspan=" + std::to_string(labelColumns) + "><b>" + Caption(WebCaption::Total) + "</b></td>\n";
         for (const std::string& value : {web::Score(player), web::Buchholz(player), web::SonnebornBerger(player),
                                          web::Tpr(player), web::RatingChangeTotal(player)})
