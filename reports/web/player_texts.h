@@ -30,11 +30,8 @@ std::string RatingChangeRound(const CPlayer& player);
 // The tie-break column text of a ranking-order code; empty for a code without a column.
 std::string TiebreakText(const CPlayer& player, int code);
 
-// Game-result flags.
-constexpr int RESULT_OWN_SIDE = 1;
-constexpr int RESULT_SIGN_WITHOUT_GAME = 2;
-constexpr int RESULT_WIN_THREE = 4;
-// The player's result of round r with the given half-point text.
+// The player's result of round r with the given half-point text and the result flags of
+// the list columns.
 std::string GameResult(const CPlayer& player, int r, const char* drawText, int flags);
 
 }  // namespace web
