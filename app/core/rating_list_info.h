@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
+#include "tournament/rating_list_type.h"
+
 struct sRatinglistInfo {
     int type = 0;  // a RatingListType, 0..9
     std::string label;
     std::string path;
     bool operator==(const sRatinglistInfo&) const = default;
 };
-
-constexpr int RATING_LIST_TYPE_COUNT = 10;
 
 // Display names by type.
 extern const std::array<const char*, RATING_LIST_TYPE_COUNT> g_RatingListTypeNames;
