@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <sstream>
 
 #include "platform/excel/cell_text.h"
+#include "platform/excel/xml_text.h"
 
 namespace xl {
 namespace {
@@ -194,10 +194,6 @@ int CSharedStringWriter::IndexOf(const std::string& text)
 std::string CSharedStringWriter::Xml() const
 {
     pugi::xml_document document;
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-    declaration.append_attribute("standalone") = "yes";
     pugi::xml_node sst = document.append_child("sst");
     sst.append_attribute("xmlns") = kMainNamespace;
     sst.append_attribute("count") = static_cast<unsigned>(m_Texts.size());
@@ -208,9 +204,7 @@ std::string CSharedStringWriter::Xml() const
             t.append_attribute("xml:space") = "preserve";
         t.text() = EscapeCellText(*text).c_str();
     }
-    std::ostringstream out;
-    document.save(out, "", pugi::format_raw);
-    return out.str();
+    return PartXml(document);
 }
 
 void ReadSheetXml(const pugi::xml_document& document, const std::vector<std::string>& sharedStrings,

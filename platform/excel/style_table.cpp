@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include <sstream>
+#include "platform/excel/xml_text.h"
 
 namespace xl {
 namespace {
@@ -93,9 +93,7 @@ bool CStyleTable::Load(std::string_view xml)
 
 std::string CStyleTable::Save() const
 {
-    std::ostringstream out;
-    m_Document->save(out, "", pugi::format_raw);
-    return out.str();
+    return PartXml(*m_Document);
 }
 
 int CStyleTable::Checked(int style) const

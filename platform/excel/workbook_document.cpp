@@ -4,10 +4,10 @@
 
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "platform/excel/ole_errors.h"
 #include "platform/excel/sheet_xml.h"
+#include "platform/excel/xml_text.h"
 
 namespace xl {
 
@@ -53,13 +53,6 @@ constexpr const char* kEmptyWorkbookRelationships =
 constexpr const char* kEmptySheet =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData/></worksheet>)";
-
-std::string Serialized(const pugi::xml_document& document)
-{
-    std::ostringstream out;
-    document.save(out, "", pugi::format_raw);
-    return out.str();
-}
 
 bool Parse(pugi::xml_document& document, const std::string& xml)
 {
@@ -288,7 +281,7 @@ std::string CWorkbookDocument::SaveBytes() const
     CSharedStringWriter strings;
     for (const sSheet& sheet : m_Sheets) {
         WriteSheetXml(*sheet.xml, sheet.model, strings);
-        out[sheet.part] = Serialized(*sheet.xml);
+        out[sheet.part] = PartXml(*sheet.xml);
     }
 
     std::string stylesPart = m_StylesPart;
@@ -316,9 +309,9 @@ std::string CWorkbookDocument::SaveBytes() const
     }
 
     SetOverride(types, m_WorkbookPart, kWorkbookType);
-    out[m_WorkbookPart] = Serialized(*m_Workbook);
-    out[relationshipsPart] = Serialized(relationships);
-    out[kContentTypesPart] = Serialized(types);
+    out[m_WorkbookPart] = PartXml(*m_Workbook);
+    out[relationshipsPart] = PartXml(relationships);
+    out[kContentTypesPart] = PartXml(types);
     auto bytes = PackageBytes(out);
     if (!bytes)
         throw COleException(XL_E_FAIL);
