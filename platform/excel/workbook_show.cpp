@@ -51,8 +51,10 @@ std::filesystem::path SaveNewWorkbookFile(std::string_view bytes, const sShowTar
     std::error_code error;
     std::filesystem::create_directories(target.folder, error);
     for (int number = 1; number <= kMaxNumberedNames; ++number) {
-        const std::string name =
-            target.baseName + (number == 1 ? std::string() : "-" + std::to_string(number)) + ".xlsx";
+        std::string name = target.baseName;
+        if (number > 1)
+            name.append("-").append(std::to_string(number));
+        name.append(".xlsx");
         const std::filesystem::path path = target.folder / name;
         const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor == -1) {

@@ -101,3 +101,33 @@ TEST_F(ExcelExportTest, CrossTableSizeLimit)
 }
 
 }  // namespace
+
+namespace {
+
+// Beyond the template's first thousand rows and 52 columns: every placeholder still found.
+TEST_F(ExcelExportTest, SixtyFourRoundsAndFortyEightPlayersLeaveNoPlaceholderBehind)
+{
+    for (int k = 0; k < 20; ++k)
+        AddPlayer("Player " + std::to_string(k + 1), 2400 - 10 * k);
+    g_RoundCount = MAX_ROUNDS;
+    for (int r = 0; r < MAX_ROUNDS; ++r)
+        for (int k = 0; k < 10; ++k)
+            Play(r, (2 * k + r) % 20, (2 * k + 1 + r) % 20, r % 3);
+    g_CurrentRound = MAX_ROUNDS;
+    const std::string report =
+        Export(EXCEL_TOURNAMENT_REPORT, [&](CPlaceholderSheet& sheet) { FillTournamentReport(sheet, tournament, ""); });
+    EXPECT_EQ(PlaceholdersLeft(report), "");
+    EXPECT_NE(report.find("BT6 s 'R64'"), std::string::npos);
+    EXPECT_NE(report.find("CB26 n "), std::string::npos) << "the last player's W-We";
+
+    ResetTournament();
+    BuildNumberedPlayers(CROSS_TABLE_MAX_PLAYERS);
+    const std::string table =
+        Export(EXCEL_CROSS_TABLE, [&](CPlaceholderSheet& sheet) { FillCrossTable(sheet, tournament, "", false); });
+    EXPECT_EQ(PlaceholdersLeft(table), "");
+    EXPECT_NE(table.find("BB5 n 48"), std::string::npos);
+    EXPECT_NE(table.find("BB53 n None fmt=General fill=indexed 23"), std::string::npos) << "the last diagonal cell";
+    EXPECT_NE(table.find("BD53 n "), std::string::npos) << "the last player's performance";
+}
+
+}  // namespace
