@@ -28,8 +28,15 @@
 
 namespace {
 
-const int kStatusColumn = static_cast<int>(g_TitleViewColumns.columns.size());
-const int kNormColumn = kStatusColumn - 1;
+// The table's columns come first; "Norm?" is the last of them.
+int StatusColumn()
+{
+    return static_cast<int>(g_TitleViewColumns.columns.size());
+}
+int NormColumn()
+{
+    return StatusColumn() - 1;
+}
 constexpr int kStatusWidth = 80;
 
 // The controls whose figure turns red when its rule fails.
@@ -105,9 +112,9 @@ CTitleView::CTitleView(CVexilDoc& document, QWidget* parent) : CVexilView(docume
         headers << column.name;
     headers << "Status";
     m_Players->setHeaderLabels(headers);
-    for (int k = 0; k < kStatusColumn; ++k)
+    for (int k = 0; k < StatusColumn(); ++k)
         m_Players->setColumnWidth(k, g_TitleViewColumns.columns[static_cast<std::size_t>(k)].width);
-    m_Players->setColumnWidth(kStatusColumn, kStatusWidth);
+    m_Players->setColumnWidth(StatusColumn(), kStatusWidth);
     m_Players->header()->setSectionsClickable(true);
     m_Players->header()->setSortIndicatorShown(false);
 
@@ -288,14 +295,14 @@ void CTitleView::WriteRowStatus(QTreeWidgetItem& item, const CPlayer& player)
 {
     const int achieved = player.AchievedNorm();
     if (!IsNormIndex(achieved)) {
-        item.setText(kStatusColumn, "");
+        item.setText(StatusColumn(), "");
         return;
     }
     int norm = achieved;
     std::string status;
     EvaluateNormStatus(GetDocument().Tournament(), player, norm, status);
-    item.setText(kStatusColumn, ToQString(status));
-    item.setText(kNormColumn, status.empty() ? QString() : QString(g_TitleNames[norm]));
+    item.setText(StatusColumn(), ToQString(status));
+    item.setText(NormColumn(), status.empty() ? QString() : QString(g_TitleNames[norm]));
 }
 
 void CTitleView::RefreshView()
@@ -305,7 +312,7 @@ void CTitleView::RefreshView()
     for (int k = 0; k < m_Players->topLevelItemCount(); ++k) {
         QTreeWidgetItem& item = *m_Players->topLevelItem(k);
         const CPlayer* const player = PlayerOf(&item);
-        for (int column = 0; column < kStatusColumn; ++column)
+        for (int column = 0; column < StatusColumn(); ++column)
             item.setText(column, ToQString(CellText(
                                      g_TitleViewColumns.columns[static_cast<std::size_t>(column)].format, player)));
         if (player != nullptr)
@@ -338,7 +345,7 @@ void CTitleView::SortRows()
 
 void CTitleView::HeaderClicked(int column)
 {
-    if (column == kStatusColumn)
+    if (column == StatusColumn())
         return;
     ClickColumn(g_TitleViewColumns, column);
     SortRows();
@@ -358,16 +365,16 @@ void CTitleView::ShowPlayer(int item)
         return;
     const int achieved = player->AchievedNorm();
     if (!IsNormIndex(achieved)) {
-        row->setText(kStatusColumn, "");
-        row->setText(kNormColumn, "");
+        row->setText(StatusColumn(), "");
+        row->setText(NormColumn(), "");
         m_nNormTitle = DefaultNormFor(*player);
     } else {
         int norm = achieved;
         std::string status;
         EvaluateNormStatus(GetDocument().Tournament(), *player, norm, status);
         m_nNormTitle = norm;
-        row->setText(kStatusColumn, ToQString(status));
-        row->setText(kNormColumn, status.empty() ? QString() : QString(g_TitleNames[norm]));
+        row->setText(StatusColumn(), ToQString(status));
+        row->setText(NormColumn(), status.empty() ? QString() : QString(g_TitleNames[norm]));
     }
     {
         const QSignalBlocker blocker(m_NormBox);
@@ -387,8 +394,8 @@ void CTitleView::NormChosen(int index)
     if (player == nullptr)
         return;
     ComputeAndShow(*player);
-    row->setText(kNormColumn, g_TitleNames[m_nNormTitle]);
-    row->setText(kStatusColumn, m_Figures.valid ? "valid" : "invalid");
+    row->setText(NormColumn(), g_TitleNames[m_nNormTitle]);
+    row->setText(StatusColumn(), m_Figures.valid ? "valid" : "invalid");
 }
 
 void CTitleView::ComputeAndShow(const CPlayer& player)
