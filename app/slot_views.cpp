@@ -4,6 +4,7 @@
 #include "app/core/vexil_doc.h"
 #include "app/help.h"
 #include "app/placeholder_view.h"
+#include "app/player_view.h"
 #include "app/splitter_view.h"
 #include "reports/views/report_views.h"
 #include "reports/views/title_view.h"
@@ -26,6 +27,7 @@ CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
     switch (slot) {
     case SLOT_OVERVIEW:
         return new CSplitterView(document, parent);
+<<<<<<< HEAD
     case SLOT_RANKING:
         return WithHelp(new CReportRanking(document, parent), document);
     case SLOT_TOURNAMENT_RESULTS:
@@ -48,6 +50,10 @@ CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
         return WithHelp(new CReportIT3(document, parent), document);
     case SLOT_BOARD_LIST:
         return WithHelp(new CReportBoardList(document, parent), document);
+=======
+    case SLOT_PLAYERS:
+        return new CPlayerView(document, parent);
+>>>>>>> main
     default:
         return new CPlaceholderView(document, parent);
     }
