@@ -27,7 +27,6 @@ CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
     switch (slot) {
     case SLOT_OVERVIEW:
         return new CSplitterView(document, parent);
-<<<<<<< HEAD
     case SLOT_RANKING:
         return WithHelp(new CReportRanking(document, parent), document);
     case SLOT_TOURNAMENT_RESULTS:
@@ -50,10 +49,8 @@ CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
         return WithHelp(new CReportIT3(document, parent), document);
     case SLOT_BOARD_LIST:
         return WithHelp(new CReportBoardList(document, parent), document);
-=======
     case SLOT_PLAYERS:
         return new CPlayerView(document, parent);
->>>>>>> main
     default:
         return new CPlaceholderView(document, parent);
     }
