@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/core/session.h"
+#include "app/core/web_dialog_values.h"
+#include "reports/web/federation_names.h"
 #include "tournament/rating_list_type.h"
 
 class CPlayerInfo;
@@ -75,9 +77,18 @@ public:
     // Null while no list is attached.
     CPlayerInfo* RatingList() const { return m_pRatingList.get(); }
 
+    // ---- Web: Publish to Web, Export to PGN (vexil_doc_web.cpp) ----
+    void OnPublishToWeb();
+    void OnExportPgn();
+    // The dialog's values from the tournament's web settings.
+    sWebDialogValues WebDialogValues() const;
+    // The program's federation table without its empty slots.
+    std::vector<sFederationName> FederationTable() const;
+
 private:
     bool OnFileCommand(int id);
     bool OpenRatingList(const std::string& path, RatingListType type);
+    bool OnWebCommand(int id);
     bool OpenChosenFile(int openMode, const char* title, const char* filter);
     bool ImportTrfBytes(std::string_view bytes);
     void AddToRecentFiles(const std::filesystem::path& path);
