@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "tournament/rating_list_file.h"
+#include "tournament/rating_list_xml_chars.h"
 
 namespace {
 
@@ -11,10 +12,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kCommentStart = "<!--";
 constexpr std::string_view kCommentEnd = "-->";
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+using xml_chars::IsSpace;
 
 }  // namespace
 
@@ -63,8 +61,10 @@ XmlStep CXmlBuffer::Next(std::string_view& element)
     for (;;) {
         const std::string_view held(m_Buffer.data() + m_Position, m_Held - m_Position);
         if (!m_NextIsTag) {
-            const std::size_t start = held.find_first_not_of(" \t\r\n");
-            if (start == std::string_view::npos) {
+            std::size_t start = 0;
+            while (start < held.size() && IsSpace(held[start]))
+                ++start;
+            if (start == held.size()) {
                 m_Position = m_Held;
             } else {
                 m_Position += start;
