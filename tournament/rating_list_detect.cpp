@@ -77,6 +77,8 @@ sRatingListRead ReadRatingList(const std::string& path, RatingListType type)
     case RLT_FIDE_TXT:
         return ReadFideTxt(path);
     default:
+        // A type without a reader reads nothing, but a missing file is still said so.
+        const CRatingListFile file(path);
         return {};
     }
 }
