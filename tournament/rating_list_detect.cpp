@@ -36,8 +36,6 @@ bool LooksLikeNationalCsv(std::string_view firstLine)
     return static_cast<std::size_t>(std::count(firstLine.begin(), firstLine.end(), ';')) + 1 >= kCsvFieldsNeeded;
 }
 
-}  // namespace
-
 RatingListType DetectRatingListType(const std::string& path)
 {
     const CRatingListFile file(path);
@@ -60,6 +58,8 @@ RatingListType DetectRatingListType(const std::string& path)
         return RLT_NATIONAL_CSV;
     throw CVexilException("The file " + path + " is not a rating list of a known form");
 }
+
+}  // namespace
 
 sRatingListRead ReadRatingList(const std::string& path, RatingListType type)
 {
