@@ -119,7 +119,9 @@ TEST(BlossomMatcher, AnEdgeFromBelowCountsInTheComponentItShares)
     graph.vertices = 4;
     graph.components = MW_POSITION + 4;
     graph.edges.resize(16);
-    auto set = [&graph](int i, int j, int member, int value) { graph.edges[i * 4 + j].Set(MW_POSITION + member, value); };
+    auto set = [&graph](int i, int j, int member, int value) {
+        graph.edges[i * 4 + j].Set(MW_POSITION + member, value);
+    };
     set(0, 1, 1, 5);
     set(0, 2, 1, 1);
     set(0, 2, 2, 10);
