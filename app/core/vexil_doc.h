@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/core/session.h"
+#include "app/core/web_dialog_values.h"
+#include "reports/web/federation_names.h"
 
 class IUi;
 class IViews;
@@ -57,8 +59,23 @@ public:
     const std::vector<std::filesystem::path>& RecentFiles() const { return m_RecentFiles; }
     void SetRecentFiles(std::vector<std::filesystem::path> files) { m_RecentFiles = std::move(files); }
 
+    // ---- Reports (vexil_doc_reports.cpp) ----
+    // Asks for a text file and writes the report of the kind into it with CR LF line ends;
+    // the start round and the old-TRF06 flag serve the FIDE rating report. False when
+    // cancelled or the file could not be written (then with a message).
+    bool SaveReportAs(int kind, int startRound, bool oldTrf06);
+
+    // ---- Web: Publish to Web, Export to PGN (vexil_doc_web.cpp) ----
+    void OnPublishToWeb();
+    void OnExportPgn();
+    // The dialog's values from the tournament's web settings.
+    sWebDialogValues WebDialogValues() const;
+    // The program's federation table without its empty slots.
+    std::vector<sFederationName> FederationTable() const;
+
 private:
     bool OnFileCommand(int id);
+    bool OnWebCommand(int id);
     bool OpenChosenFile(int openMode, const char* title, const char* filter);
     bool ImportTrfBytes(std::string_view bytes);
     void AddToRecentFiles(const std::filesystem::path& path);
