@@ -90,6 +90,7 @@ TEST_F(PairingRoad, FiveSwissRoundsSaveReopenAndValidate)
     ASSERT_TRUE(document.SaveToFile(first));
     const std::string saved = ReadFileBytes(first);
     KeepArtifactBytes("PairingRoad", "road.qvt", saved);
+    pairing_road::ExpectRoadFile(saved);
 
     ASSERT_TRUE(document.OpenDocumentFile(first));
     ASSERT_EQ(g_RoundsPaired, pairing_road::ROUNDS);

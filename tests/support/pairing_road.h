@@ -1,9 +1,16 @@
 #pragma once
 // The tournament that the scripted and the real-window road tests both play: the same
 // players, settings, dates and results, so that both end in the same file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 
 #include "app/core/round_tournament_info.h"
+#include "support/fixture_files.h"
 #include "platform/clock.h"
 #include "tournament/tournament.h"
 
@@ -42,6 +49,20 @@ inline int ResultLine(int round, int board)
 {
     static const int lines[] = {1, 3, 2, 1, 1, 2, 3, 2};
     return lines[(round * 3 + board) % 8];
+}
+
+// The road's tournament file is a golden file; VEXIL_UPDATE_GOLDEN=1 writes it anew.
+inline void ExpectRoadFile(std::string_view bytes)
+{
+    const std::string relativePath = "road/road.qvt";
+    const char* const update = std::getenv("VEXIL_UPDATE_GOLDEN");
+    if (update != nullptr && std::string_view(update) == "1") {
+        const std::filesystem::path path = FixturePath(relativePath);
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return;
+    }
+    EXPECT_EQ(ReadFixture(relativePath), bytes) << "the road's file differs from " << FixturePath(relativePath);
 }
 
 }  // namespace pairing_road
