@@ -1,5 +1,6 @@
 #include "app/results_view.h"
 
+#include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>

@@ -36,8 +36,9 @@ public:
         sheetsShown.push_back(run);
         if (step.actions)
             step.actions(run);
-        if (step.ok || run.kind == PairingSheetKind::EditPairings)
+        if (step.ok || run.kind == PairingSheetKind::EditPairings) {
             EXPECT_TRUE(accept(run.roundDate)) << run.caption;
+        }
         return step.ok;
     }
 
