@@ -79,6 +79,18 @@ int GuardedRun(const std::function<int()>& run)
     return 0;
 }
 
+// The quick look-ahead reaches the next score only, where a player from above can tie
+// between floating on and being paired here; the full look-ahead of the strict weights
+// floats him only when nothing below can take the rest.
+bool PairFirstPassStrictly(CScoreBracket& bracket)
+{
+    bracket.init_score_bracket(g_Players, g_PlayerCount, BRACKET_PAIR_FIRST);
+    if (!bracket.WeightedMatching(true))
+        return false;
+    bracket.ApplyFirstPairs();
+    return true;
+}
+
 }  // namespace
 
 OwnPairingFailure LastOwnPairingFailure()
@@ -104,6 +116,13 @@ void CTournament::PrepareBracketLevel(int level)
             bracket.IsHomogeneous())
             return;
         bracket.WeightedMatching(false);
+        if (bracket.FloatsPlayerFromAbove()) {
+            if (PairFirstPassStrictly(bracket))
+                return;
+            // Without a strict solution the quick one stands.
+            bracket.init_score_bracket(g_Players, g_PlayerCount, BRACKET_PREPARE_FIRST);
+            bracket.WeightedMatching(false);
+        }
         bracket.ApplyFirstPairs();
         return;
     }

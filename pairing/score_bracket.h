@@ -60,6 +60,8 @@ public:
     int ResetRemainder();
     void ApplyFirstPairs();
     void ApplyAllPairs();
+    // Whether the kept solution floats a player from above on past this bracket.
+    bool FloatsPlayerFromAbove() const;
 
     // Trace of the bracket before its pairs are applied.
     void DumpScoreBracket() const;

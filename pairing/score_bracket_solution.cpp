@@ -242,6 +242,16 @@ void CScoreBracket::ApplyFirstPairs()
         CExplainLog::Write("\n");
 }
 
+bool CScoreBracket::FloatsPlayerFromAbove() const
+{
+    for (int i = 0; i < ivp && i < ivn; ++i) {
+        const int partner = g_BestMate[i];
+        if (partner < 0 || partner >= ivn || partner == i)
+            return true;
+    }
+    return false;
+}
+
 void CScoreBracket::ApplyAllPairs()
 {
     if (ExplainEnabled()) {

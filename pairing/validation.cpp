@@ -156,6 +156,14 @@ void SetBakuBoundary(CTournament& tournament)
     }
 }
 
+// A message for the console that also goes into the log, once when the log is the console.
+void TellConsoleAndLog(std::ostream& log, const char* message)
+{
+    std::cout << message << std::endl;
+    if (&log != &std::cout)
+        log << message << std::endl;
+}
+
 // Pairs round (1-based) again from the rounds before it, logs the verdict and drops the round.
 void ValidateRound(CTournament& tournament, int round, const std::string& trfPath, std::ostream& out,
                    std::vector<sSavedGame>& saved)
@@ -218,10 +226,7 @@ bool CTournament::ValidatePairings(const std::string& trfPath, const std::string
     scoring = ScoringOrAny(scoring);
     pab = PabOrAny(pab);
     if (!SettleScoring(flags, scoring, pab)) {
-        const char* const message =
-            "No matching score system/PAB score found. Set BOTH parameters to continue validating.";
-        std::cout << message << std::endl;
-        out << message << std::endl;
+        TellConsoleAndLog(out, "No matching score system/PAB score found. Set BOTH parameters to continue validating.");
         return false;
     }
     m_ScoringSystem = scoring;
@@ -233,9 +238,7 @@ bool CTournament::ValidatePairings(const std::string& trfPath, const std::string
     FillSortArrays(g_CurrentRound);
 
     if (!imported || g_PlayerCount == 0) {
-        const char* const message = "No players found, probably problem reading TRF. All rounds DIFFERENT.";
-        std::cout << message << std::endl;
-        out << message << std::endl;
+        TellConsoleAndLog(out, "No players found, probably problem reading TRF. All rounds DIFFERENT.");
         return false;
     }
 

@@ -134,6 +134,7 @@ private:
     bool ReadPlayerCount(std::string_view content)
     {
         m_DeclaredCount = trf::ParseDecimal(content).value_or(0);
+        m_CountDeclared = true;
         if (m_DeclaredCount < 1) {
             Refuse("Can't import TRF with no players.");
             return false;
@@ -205,7 +206,9 @@ private:
             }
         }
         // A count above the rows read cannot be entered: only rows that exist take part.
-        m_EnteredCount = std::min(m_DeclaredCount, static_cast<int>(m_Rows.size()));
+        // Without a count (generators leave it out) every row takes part.
+        const int rows = static_cast<int>(m_Rows.size());
+        m_EnteredCount = m_CountDeclared ? std::min(m_DeclaredCount, rows) : rows;
         return true;
     }
 
@@ -403,6 +406,7 @@ private:
     std::unordered_map<int, int> m_RowByStartRank;
     std::vector<CDate> m_RoundDates;
     int m_DeclaredCount = 0;
+    bool m_CountDeclared = false;
     int m_EnteredCount = 0;
     int m_RoundCount = 0;
     int m_CreatedCount = 0;

@@ -50,6 +50,31 @@ TEST_F(OwnPairingTest, BacktrackingFloatsTheLeadersWhenTheBottomCannotBePaired)
     EXPECT_EQ(PabCount(), 0);
 }
 
+// The leader has met one of the two players a point below him; the player next to them
+// has met all three players of the score below. The leader is paired in the next
+// bracket rather than floated past it.
+TEST_F(OwnPairingTest, PlayerFromAboveIsPairedInTheNextBracketThatCanTakeHim)
+{
+    AddPlayers(6);
+    g_RoundCount = 4;
+    Play(0, 0, 2, RESULT_WIN);
+    Play(0, 1, 5, RESULT_WIN);
+    Play(0, 3, 4, RESULT_WIN);
+    Play(1, 5, 0, RESULT_LOSS);
+    Play(1, 4, 1, RESULT_DRAW);
+    Play(1, 2, 3, RESULT_WIN);
+    Play(2, 0, 4, RESULT_DRAW);
+    Play(2, 1, 3, RESULT_DRAW);
+    Play(2, 5, 2, RESULT_LOSS);
+    g_CurrentRound = 3;
+    g_RoundsPaired = 3;
+    ASSERT_NE(PairWithOwnEngine(tournament), 0);
+    EXPECT_EQ(OpponentOf(0), &Player(1));
+    EXPECT_EQ(OpponentOf(2), &Player(4));
+    EXPECT_EQ(OpponentOf(3), &Player(5));
+    EXPECT_EQ(Player(1).GetColor(3), COLOR_WHITE);
+}
+
 TEST_F(OwnPairingTest, ForcedPairsStayPairedThroughTheWalk)
 {
     AddPlayers(6);

@@ -252,31 +252,36 @@ TEST_F(TrfImportTest, RowsAreSortedByStartRankAndFillTheSlotsInOrder)
     }
 }
 
-TEST_F(TrfImportTest, WithoutPlayerCountPlayersGetNoResults)
+TEST_F(TrfImportTest, ThePlayerCountBoundsTheRowsThatTakePart)
 {
-    ASSERT_TRUE(Import(Text({
-        PlayerLine(1, "A", " 5.0", Block("   2", 'w', '1')),
-        PlayerLine(2, "B", " 0.0", Block("   1", 'b', '0')),
-    })));
-    EXPECT_EQ(g_PlayerCount, 2);
-    EXPECT_EQ(g_RoundCount, 1);
-    EXPECT_EQ(Player(0).GetGameType(0), GAME_NONE);
-    EXPECT_EQ(Player(0).GetOpponent(0), nullptr);
-    for (const bool flag : flags)
-        EXPECT_TRUE(flag);
-}
-
-TEST_F(TrfImportTest, PlayerCountAboveTheRowsIsBoundedByThem)
-{
-    ASSERT_TRUE(Import(Text({
-        "062 250",
-        PlayerLine(1, "A", " 1.0", Block("   2", 'w', '1')),
-        PlayerLine(2, "B", " 0.0", Block("   1", 'b', '0')),
-    })));
-    EXPECT_EQ(g_PlayerCount, 2);
-    EXPECT_EQ(Player(0).GetGameType(0), GAME_NORMAL);
-    EXPECT_EQ(Player(1).GetResultCode(0), RESULT_LOSS);
-    EXPECT_TRUE(flags[0]);
+    struct sCountCase {
+        const char* name;
+        std::vector<std::string> countLines;
+        int entered;
+    };
+    const std::vector<sCountCase> cases = {
+        {"no count: every row, as generators write it", {}, 2},
+        {"a count above the rows", {"062 250"}, 2},
+        {"a count below the rows", {"062 1"}, 1},
+    };
+    for (const sCountCase& c : cases) {
+        tournament.Reset();
+        std::vector<std::string> lines = c.countLines;
+        lines.push_back(PlayerLine(1, "A", " 1.0", Block("   2", 'w', '1')));
+        lines.push_back(PlayerLine(2, "B", " 0.0", Block("   1", 'b', '0')));
+        ASSERT_TRUE(Import(Text(lines))) << c.name;
+        EXPECT_EQ(g_PlayerCount, 2) << c.name;
+        EXPECT_EQ(g_RoundCount, 1) << c.name;
+        for (int k = 0; k < 2; ++k) {
+            const bool entered = k < c.entered;
+            EXPECT_EQ(Player(k).GetGameType(0), entered ? GAME_NORMAL : GAME_NONE) << c.name << " row " << k;
+            EXPECT_EQ(Player(k).GetOpponent(0), entered ? &Player(1 - k) : nullptr) << c.name << " row " << k;
+        }
+        EXPECT_EQ(Player(0).GetResultCode(0), RESULT_WIN) << c.name;
+        // The flags are checked over the rows that took part: one win is not 3-1-0.
+        EXPECT_TRUE(flags[0]) << c.name;
+        EXPECT_FALSE(flags[2]) << c.name;
+    }
 }
 
 TEST_F(TrfImportTest, AccelerationRecordIsNotedAnywhere)

@@ -160,8 +160,14 @@ TEST_F(Vexutil, AFailedValidationEndsWithExitCodeOne)
     const std::string noMatch =
         "No matching score system/PAB score found. Set BOTH parameters to continue validating.";
     sChildRun run = Run({"-p", "wm", "-t", kFourPlayers, "-o", "-", "-s", "3"});
-    // The message goes to standard output and to the log, here the same stream.
-    EXPECT_EQ(run.output, Lines({"Setting scoring system to 3 / 1 / 0", noMatch, noMatch, "Validation failed"}));
+    // The message goes to standard output and to the log; once when the log is standard output.
+    EXPECT_EQ(run.output, Lines({"Setting scoring system to 3 / 1 / 0", noMatch, "Validation failed"}));
+    EXPECT_EQ(run.exitCode, 1);
+
+    const std::string noPlayers = m_Scratch.Write("no_players.trf", "012 Nobody\n").string();
+    run = Run({"-p", "wm", "-t", noPlayers, "-o", "-"});
+    EXPECT_EQ(run.output,
+              Lines({"No players found, probably problem reading TRF. All rounds DIFFERENT.", "Validation failed"}));
     EXPECT_EQ(run.exitCode, 1);
 
     run = Run({"-p", "wm", "-t", kFourPlayers, "-o", (m_Scratch.Path() / "missing folder" / "log.txt").string()});

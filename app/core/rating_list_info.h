@@ -1,0 +1,26 @@
+#pragma once
+// A registered rating list and the names and stored codes of the rating-list types.
+#include <array>
+#include <string>
+
+struct sRatinglistInfo {
+    int type = 0;  // a RatingListType, 0..9
+    std::string label;
+    std::string path;
+    bool operator==(const sRatinglistInfo&) const = default;
+};
+
+constexpr int RATING_LIST_TYPE_COUNT = 10;
+
+// Display names by type.
+extern const std::array<const char*, RATING_LIST_TYPE_COUNT> g_RatingListTypeNames;
+// The number stored in the settings for each type. Settings of earlier runs rely on
+// these numbers, so the national list stays 0 and the blitz list 10.
+extern const std::array<int, RATING_LIST_TYPE_COUNT> g_RatingListTypeCodes;
+
+// The type a stored code stands for: negative codes and unknown codes are type 0, code 1
+// is type 1, other codes the type in 2..9 that stores them.
+int RatingListTypeFromCode(int code);
+// The code to store for a type. Type 0 shares code 0 with the national list, so it is
+// stored as -1, which reads back as type 0.
+int RatingListCodeFromType(int type);

@@ -1,0 +1,18 @@
+#include "app/core/vexil_doc.h"
+
+#include "app/core/views.h"
+
+CVexilDoc::CVexilDoc(CVexilSession& session, IUi& ui, IViews& views) : m_Session(session), m_Ui(ui), m_Views(views)
+{
+    ResetTournament();
+}
+
+bool CVexilDoc::OnCommand(int id)
+{
+    return OnFileCommand(id);
+}
+
+void CVexilDoc::UpdateAllViews(int hint)
+{
+    m_Views.UpdateAllViews(hint);
+}

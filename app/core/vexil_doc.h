@@ -1,0 +1,74 @@
+#pragma once
+// The document: the session's one tournament as the windows see it, with every command
+// that works on it. Its commands are split by area into files vexil_doc_<area>.cpp;
+// each area declares its part in a block of its own below.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/session.h"
+
+class IUi;
+class IViews;
+
+class CVexilDoc {
+public:
+    CVexilDoc(CVexilSession& session, IUi& ui, IViews& views);
+    CVexilDoc(const CVexilDoc&) = delete;
+    CVexilDoc& operator=(const CVexilDoc&) = delete;
+
+    // Runs a command of the document or the application; false when the id is none of theirs.
+    bool OnCommand(int id);
+
+    bool IsModified() const { return m_Modified; }
+    void SetModifiedFlag(bool modified = true) { m_Modified = modified; }
+    const std::string& GetTitle() const { return m_Title; }
+    void SetTitle(std::string title) { m_Title = std::move(title); }
+    const std::filesystem::path& GetPathName() const { return m_PathName; }
+    void SetPathName(std::filesystem::path path) { m_PathName = std::move(path); }
+    void UpdateAllViews(int hint);
+
+    CVexilSession& Session() const { return m_Session; }
+    CTournament& Tournament() const { return m_Session.m_Tournament; }
+    IUi& Ui() const { return m_Ui; }
+    IViews& Views() const { return m_Views; }
+
+    // ---- File: new, open, import, save (vexil_doc_file.cpp) ----
+    // Asks to save a modified document; false when the arbiter cancelled or the save failed.
+    bool SaveModified();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnImportTrf();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    // Opens a file as the open mode and its extension say; false when nothing was opened.
+    bool OpenDocumentFile(const std::filesystem::path& path);
+    // Reads a file's bytes into the tournament, choosing the reader by the name's extension
+    // and the open mode; false when the file was refused (the tournament is then empty).
+    bool LoadFromBytes(std::string_view bytes, const std::filesystem::path& name);
+    // The name Save As proposes.
+    std::string ProposedSaveName() const;
+    // Writes the tournament file, keeping the old one as "<name>.bak"; false with a message.
+    bool SaveToFile(const std::filesystem::path& path);
+    // Resets the tournament, every player record, the ranking order and the kept-files flag.
+    void ResetTournament();
+    // The recent files, most recent first.
+    const std::vector<std::filesystem::path>& RecentFiles() const { return m_RecentFiles; }
+    void SetRecentFiles(std::vector<std::filesystem::path> files) { m_RecentFiles = std::move(files); }
+
+private:
+    bool OnFileCommand(int id);
+    bool OpenChosenFile(int openMode, const char* title, const char* filter);
+    bool ImportTrfBytes(std::string_view bytes);
+    void AddToRecentFiles(const std::filesystem::path& path);
+    void FinishLoad();
+
+    CVexilSession& m_Session;
+    IUi& m_Ui;
+    IViews& m_Views;
+    bool m_Modified = false;
+    std::string m_Title;
+    std::filesystem::path m_PathName;
+    std::vector<std::filesystem::path> m_RecentFiles;
+};

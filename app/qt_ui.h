@@ -1,0 +1,30 @@
+#pragma once
+// The document's questions answered with Qt dialogs over the main window.
+#include <QPointer>
+
+#include "app/core/ui.h"
+#include "app/progress_dlg.h"
+
+class QWidget;
+
+class CQtUi : public IUi {
+public:
+    void SetParentWindow(QWidget* parent) { m_Parent = parent; }
+
+    platform::MessageAnswer ShowMessage(const platform::sMessage& message) override;
+    std::optional<std::filesystem::path> ChooseFileToOpen(const sFileChoice& choice) override;
+    std::optional<std::filesystem::path> ChooseFileToSave(const sFileChoice& choice) override;
+    std::optional<std::filesystem::path> ChooseFolder(const std::filesystem::path& start) override;
+    std::optional<sTrfImportChoice> ChooseTrfImportOptions(const sTrfImportOffer& offer) override;
+    void OpenProgress(ProgressKind kind) override;
+    void SetProgressText(int level, const std::string& text) override;
+    void UpdateProgressBar(int op, int value) override;
+    void CloseProgress() override;
+
+private:
+    QPointer<QWidget> m_Parent;
+    QPointer<CProgressDlg> m_Progress;
+};
+
+// "Name (*.a)|*.a|All Files (*.*)|*.*||" in Qt's form "Name (*.a);;All Files (*.*)".
+QString ToQtFileFilter(const std::string& filter);

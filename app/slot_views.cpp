@@ -1,0 +1,15 @@
+#include "app/slot_views.h"
+
+#include "app/core/view_slots.h"
+#include "app/placeholder_view.h"
+#include "app/splitter_view.h"
+
+CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
+{
+    switch (slot) {
+    case SLOT_OVERVIEW:
+        return new CSplitterView(document, parent);
+    default:
+        return new CPlaceholderView(document, parent);
+    }
+}

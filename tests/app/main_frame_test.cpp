@@ -1,0 +1,148 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "app/core/command_ids.h"
+#include "app/core/command_table.h"
+#include "app/qt_settings_store.h"
+#include "app_fixture.h"
+#include "support/fixture_files.h"
+
+namespace {
+
+class MainFrameTest : public AppFixture {
+protected:
+    MainFrameTest() : session(VEXIL_RESOURCE_DIR, folder.Path() / "documents")
+    {
+        frame = std::make_unique<CMainFrame>(session, ui, settings);
+        frame->resize(1000, 700);
+        frame->show();
+        frame->Document().OnFileNew();
+    }
+
+    QStringList RoundBoxTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < frame->RoundCombo()->count(); ++i)
+            texts << frame->RoundCombo()->itemText(i);
+        return texts;
+    }
+
+    CQtSettingsStore settings;
+    CScriptedUi ui;
+    CVexilSession session;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+// Every view command opens its window once; the second time it only raises it.
+TEST_F(MainFrameTest, EachViewCommandTwiceGivesOneWindow)
+{
+    for (int slot = 0; slot < VIEW_SLOT_COUNT; ++slot) {
+        const int command = ViewSlotTable()[slot].commandId;
+        // The pairing log has no enabled command; the pairing opens it.
+        QAction* action = frame->Action(command == ID_VIEW_RESULTS ? ID_VIEW_PAIRINGS_RESULTS : command);
+        if (action->isEnabled())
+            action->trigger();
+        else
+            frame->ShowView(command);
+        QMdiSubWindow* first = frame->SlotWindow(slot);
+        ASSERT_NE(first, nullptr) << slot;
+        frame->RunCommand(command);
+        EXPECT_EQ(frame->SlotWindow(slot), first) << slot;
+        EXPECT_EQ(frame->MdiArea()->activeSubWindow(), first) << slot;
+    }
+    EXPECT_EQ(frame->MdiArea()->subWindowList().size(), VIEW_SLOT_COUNT);
+
+    frame->SlotWindow(SLOT_RANKING)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame->SlotWindow(SLOT_RANKING), nullptr);
+    EXPECT_FALSE(frame->Action(ID_REPORT_RANKING)->isChecked());
+}
+
+// With one window maximized only its slot counts as shown; with none, every open slot.
+TEST_F(MainFrameTest, MaximizedWindowHidesTheOthers)
+{
+    frame->SlotWindow(SLOT_OVERVIEW)->showNormal();
+    frame->ShowView(ID_REPORT_RANKING);
+    frame->SlotWindow(SLOT_RANKING)->showNormal();
+    EXPECT_TRUE(frame->IsViewShown(SLOT_OVERVIEW));
+    EXPECT_TRUE(frame->IsViewShown(SLOT_RANKING));
+    frame->SlotWindow(SLOT_RANKING)->showMaximized();
+    EXPECT_FALSE(frame->IsViewShown(SLOT_OVERVIEW));
+    EXPECT_TRUE(frame->IsViewShown(SLOT_RANKING));
+    EXPECT_FALSE(frame->IsViewShown(SLOT_CROSS_TABLE));
+}
+
+TEST_F(MainFrameTest, EveryCommandHasItsActionInTheMenus)
+{
+    for (const sCommandInfo& command : CommandTable()) {
+        QAction* action = frame->findChild<QAction*>(QString("cmd_%1").arg(command.id));
+        ASSERT_NE(action, nullptr) << command.id;
+        EXPECT_FALSE(action->associatedObjects().isEmpty()) << command.id << " is in no menu";
+    }
+    EXPECT_FALSE(frame->Action(ID_SHOW_LOG)->isEnabled());
+    EXPECT_FALSE(frame->Action(ID_FILE_SAVE)->isEnabled());
+    frame->Document().SetModifiedFlag();
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(frame->Action(ID_FILE_SAVE)->isEnabled());
+}
+
+TEST_F(MainFrameTest, RoundBoxAndRoundPane)
+{
+    EXPECT_EQ(RoundBoxTexts(), QStringList{"1"});
+    auto* pane = frame->findChild<QLabel*>("ctl_101");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->text(), "round 1 of 9");
+
+    g_RoundsPaired = 3;
+    g_CurrentRound = 2;
+    frame->FillRoundCombo(3);
+    EXPECT_EQ(RoundBoxTexts(), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(frame->RoundCombo()->currentIndex(), 2);
+
+    // The entry after the last paired round is the round about to be paired.
+    frame->RoundCombo()->activated(3);
+    EXPECT_EQ(g_CurrentRound, 3);
+    EXPECT_EQ(pane->text(), "round 4 of 9");
+
+    g_RoundCount = 3;
+    g_CurrentRound = 3;
+    frame->FillRoundCombo(3);
+    EXPECT_EQ(RoundBoxTexts(), (QStringList{"1", "2", "3", "final"}));
+    frame->RefreshCommandStates();
+    EXPECT_EQ(pane->text(), "final");
+}
+
+// Selections past the paired rounds are ignored, even with all 64 rounds paired.
+TEST_F(MainFrameTest, RoundBoxWithEveryRoundPaired)
+{
+    g_RoundCount = MAX_ROUNDS;
+    g_RoundsPaired = MAX_ROUNDS;
+    g_CurrentRound = MAX_ROUNDS;
+    frame->FillRoundCombo(MAX_ROUNDS);
+    EXPECT_EQ(frame->RoundCombo()->count(), MAX_ROUNDS + 1);
+    EXPECT_EQ(frame->RoundCombo()->currentText(), "final");
+    frame->RoundCombo()->activated(10);
+    EXPECT_EQ(g_CurrentRound, 10);
+    frame->RoundCombo()->activated(MAX_ROUNDS);
+    EXPECT_EQ(g_CurrentRound, MAX_ROUNDS);
+}
+
+TEST_F(MainFrameTest, TournamentOpenScreenshot)
+{
+    const std::filesystem::path path = folder.Write("small.qvt", ReadFixture("qvt/small.qvt"));
+    session.m_OpenMode = OPEN_FILE;
+    ASSERT_TRUE(frame->Document().OpenDocumentFile(path));
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(frame->windowTitle().contains(QString::fromLatin1(session.m_Tournament.GetName())));
+    ASSERT_NE(frame->SlotWindow(SLOT_OVERVIEW), nullptr);
+    EXPECT_TRUE(frame->SlotWindow(SLOT_OVERVIEW)->isMaximized());
+    Screenshot(*frame, "main_window");
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#pragma once
+// The document's questions answered from a script: every message, file choice and
+// import dialog must be expected, in order, or the test fails. The shared code's
+// message boxes go through the same script while it lives.
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/settings_store.h"
+#include "app/core/ui.h"
+#include "app/core/views.h"
+
+class CScriptedUi : public IUi {
+public:
+    CScriptedUi();
+    ~CScriptedUi() override;
+    CScriptedUi(const CScriptedUi&) = delete;
+    CScriptedUi& operator=(const CScriptedUi&) = delete;
+
+    // A message whose text contains textPart, answered with answer.
+    void ExpectMessage(std::string textPart, platform::MessageAnswer answer = platform::MessageAnswer::Ok);
+    // A file dialog answered with a path, or cancelled with nullopt.
+    void ExpectOpenFile(std::optional<std::filesystem::path> answer);
+    void ExpectSaveFile(std::optional<std::filesystem::path> answer);
+    void ExpectFolder(std::optional<std::filesystem::path> answer);
+    void ExpectTrfImportOptions(std::optional<sTrfImportChoice> answer);
+
+    // What was asked, for checks on titles, folders and proposed names.
+    const std::vector<sFileChoice>& FileChoices() const { return m_FileChoices; }
+    const std::vector<platform::sMessage>& Messages() const { return m_Messages; }
+    const std::vector<sTrfImportOffer>& TrfOffers() const { return m_TrfOffers; }
+    const std::vector<std::string>& ProgressTexts() const { return m_ProgressTexts; }
+
+    platform::MessageAnswer ShowMessage(const platform::sMessage& message) override;
+    std::optional<std::filesystem::path> ChooseFileToOpen(const sFileChoice& choice) override;
+    std::optional<std::filesystem::path> ChooseFileToSave(const sFileChoice& choice) override;
+    std::optional<std::filesystem::path> ChooseFolder(const std::filesystem::path& start) override;
+    std::optional<sTrfImportChoice> ChooseTrfImportOptions(const sTrfImportOffer& offer) override;
+    void OpenProgress(ProgressKind kind) override;
+    void SetProgressText(int level, const std::string& text) override;
+    void UpdateProgressBar(int op, int value) override;
+    void CloseProgress() override;
+
+private:
+    enum class Kind { Message, OpenFile, SaveFile, Folder, TrfOptions };
+    struct sStep {
+        Kind kind;
+        std::string textPart;
+        platform::MessageAnswer answer = platform::MessageAnswer::Ok;
+        std::optional<std::filesystem::path> path;
+        std::optional<sTrfImportChoice> trfChoice;
+    };
+    // The next step when it is of this kind; a failure otherwise.
+    std::optional<sStep> Next(Kind kind, const std::string& what);
+
+    std::deque<sStep> m_Script;
+    std::vector<sFileChoice> m_FileChoices;
+    std::vector<platform::sMessage> m_Messages;
+    std::vector<sTrfImportOffer> m_TrfOffers;
+    std::vector<std::string> m_ProgressTexts;
+};
+
+// Views that only count what the document asks of them.
+class CRecordingViews : public IViews {
+public:
+    void UpdateAllViews(int hint) override { hints.push_back(hint); }
+    bool ShowView(int commandId) override;
+    bool IsViewShown(int slot) const override;
+    void FillRoundCombo(int count) override { roundComboCounts.push_back(count); }
+    void ResetViews() override { ++resets; }
+
+    std::vector<int> hints;
+    std::vector<int> roundComboCounts;
+    std::vector<int> shownSlots;
+    int resets = 0;
+};
+
+// Settings in memory, by "section/key".
+class CMemorySettings : public ISettingsStore {
+public:
+    std::optional<std::string> ReadString(const std::string& section, const std::string& key) const override;
+    std::optional<int> ReadInt(const std::string& section, const std::string& key) const override;
+    std::optional<std::vector<uint8_t>> ReadBinary(const std::string& section, const std::string& key) const override;
+    void WriteString(const std::string& section, const std::string& key, const std::string& value) override;
+    void WriteInt(const std::string& section, const std::string& key, int value) override;
+    void WriteBinary(const std::string& section, const std::string& key, const std::vector<uint8_t>& value) override;
+    void Remove(const std::string& section, const std::string& key) override;
+
+    // Every value as text ("section/key" -> value); binary values as bytes.
+    std::map<std::string, std::string> values;
+};

@@ -1,0 +1,101 @@
+#include "tournament/rating_list_xml_pull.h"
+
+#include <cstring>
+#include <optional>
+
+#include "tournament/rating_list_file.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kCommentStart = "<!--";
+constexpr std::string_view kCommentEnd = "-->";
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+}  // namespace
+
+CXmlBuffer::CXmlBuffer(const CRatingListFile& file, std::size_t size) : m_File(file), m_Buffer(size)
+{
+}
+
+XmlStep CXmlBuffer::Refill()
+{
+    if (m_Position > 0) {
+        std::memmove(m_Buffer.data(), m_Buffer.data() + m_Position, m_Held - m_Position);
+        m_Held -= m_Position;
+        m_Position = 0;
+    }
+    if (m_Held == m_Buffer.size())
+        return XmlStep::TooLong;
+    const std::optional<std::size_t> count = m_File.Read(std::span(m_Buffer).subspan(m_Held));
+    if (!count)
+        return XmlStep::ReadError;
+    m_EndOfFile = *count == 0;
+    m_Held += *count;
+    if (!m_Started && m_Held > 0) {
+        m_Started = true;
+        if (std::string_view(m_Buffer.data(), m_Held).starts_with(kByteOrderMark)) {
+            m_ByteOrderMark = true;
+            m_Position = kByteOrderMark.size();
+        }
+    }
+    return XmlStep::Element;
+}
+
+// An element that runs past the bytes held: more of the file, or the reason why there is none.
+XmlStep CXmlBuffer::Incomplete()
+{
+    if (m_EndOfFile) {
+        const bool onlySpace = m_Position == m_Held;
+        if (!m_SawTag)
+            return XmlStep::NoMarkup;
+        return onlySpace ? XmlStep::End : XmlStep::Truncated;
+    }
+    return Refill();
+}
+
+XmlStep CXmlBuffer::Next(std::string_view& element)
+{
+    for (;;) {
+        const std::string_view held(m_Buffer.data() + m_Position, m_Held - m_Position);
+        if (!m_NextIsTag) {
+            const std::size_t start = held.find_first_not_of(" \t\r\n");
+            if (start == std::string_view::npos) {
+                m_Position = m_Held;
+            } else {
+                m_Position += start;
+                const std::size_t open = held.find('<', start);
+                if (open != std::string_view::npos) {
+                    std::size_t end = open;
+                    while (end > start && IsSpace(held[end - 1]))
+                        --end;
+                    m_Position += open - start;
+                    m_NextIsTag = true;
+                    element = held.substr(start, end - start);
+                    if (!element.empty())
+                        return XmlStep::Element;
+                    continue;
+                }
+            }
+        } else {
+            const bool comment = held.starts_with(kCommentStart);
+            const std::size_t close =
+                comment ? held.find(kCommentEnd, kCommentStart.size()) : held.find('>');
+            if (close != std::string_view::npos) {
+                const std::size_t length = close + (comment ? kCommentEnd.size() : 1);
+                element = held.substr(0, length);
+                m_Position += length;
+                m_NextIsTag = false;
+                m_SawTag = true;
+                return XmlStep::Element;
+            }
+        }
+        const XmlStep step = Incomplete();
+        if (step != XmlStep::Element)
+            return step;
+    }
+}
