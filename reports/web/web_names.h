@@ -1,0 +1,18 @@
+#pragma once
+// File names that come from the players' data: federation and flag pages, pictures,
+// and the file address that the browser is given.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Letters and digits as they are, every other byte as "_XX" in upper-case hex;
+// an empty code is "_", which no other code gives.
+std::string SafeFileName(std::string_view code);
+// The trimmed rating id as a picture name, when it is not empty and holds no path.
+std::optional<std::string> PictureName(std::string_view ratingId);
+// Blanks removed at both ends.
+std::string_view TrimBlanks(std::string_view text);
+std::string_view TrimLeadingBlanks(std::string_view text);
+// "file://" and the absolute path with every byte but the unreserved ones and "/" as %XX.
+std::string FileUrl(const std::filesystem::path& absolutePath);
