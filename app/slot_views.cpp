@@ -2,6 +2,7 @@
 
 #include "app/core/view_slots.h"
 #include "app/placeholder_view.h"
+#include "app/results_view.h"
 #include "app/splitter_view.h"
 
 CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
@@ -9,6 +10,8 @@ CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
     switch (slot) {
     case SLOT_OVERVIEW:
         return new CSplitterView(document, parent);
+    case SLOT_RESULTS:
+        return new CResultsView(document, parent);
     default:
         return new CPlaceholderView(document, parent);
     }

@@ -182,13 +182,15 @@ void AssignFirstRoundColors(CTournament& tournament)
 
 void UndoSheetPairings(int r)
 {
-    for (int slot = 1; slot <= g_PlayerCount; ++slot) {
-        CPlayer& player = *g_Players[slot];
-        if (player.GetOpponent(r) == nullptr && !player.HasPairingAllocatedBye(r))
-            continue;
-        player.SetPairable(r, true);
-        player.ClearPairing(r);
-        player.SetTable(r, 0);
+    // Both players of a pair are found before either is cleared, so that both lose their table.
+    std::vector<CPlayer*> paired;
+    for (int slot = 1; slot <= g_PlayerCount; ++slot)
+        if (g_Players[slot]->GetOpponent(r) != nullptr || g_Players[slot]->HasPairingAllocatedBye(r))
+            paired.push_back(g_Players[slot]);
+    for (CPlayer* const player : paired) {
+        player->SetPairable(r, true);
+        player->ClearPairing(r);
+        player->SetTable(r, 0);
     }
     ClearForcedPairs();
 }
@@ -223,13 +225,16 @@ std::string RoundDateRangeMessage(const CTournament& tournament)
 void ClearCurrentPairing(CTournament& tournament, bool clearByes)
 {
     const int r = g_CurrentRound;
+    std::vector<CPlayer*> cleared;
     for (int slot = 1; slot <= g_PlayerCount; ++slot) {
-        CPlayer& player = *g_Players[slot];
-        if (!clearByes && player.GetOpponent(r) == nullptr && !player.HasPairingAllocatedBye(r))
-            continue;
-        player.SetPairable(r, true);
-        player.ClearPairing(r);
-        player.SetTable(r, 0);
+        const CPlayer& player = *g_Players[slot];
+        if (clearByes || player.GetOpponent(r) != nullptr || player.HasPairingAllocatedBye(r))
+            cleared.push_back(g_Players[slot]);
+    }
+    for (CPlayer* const player : cleared) {
+        player->SetPairable(r, true);
+        player->ClearPairing(r);
+        player->SetTable(r, 0);
     }
     ClearForcedPairs();
     if (r < 1) {

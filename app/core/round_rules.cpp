@@ -44,15 +44,3 @@ bool CanGoToNextRound(const sRoundState& state)
     return (state.current < state.paired - 1 && state.paired > 0) || state.current == state.rounds - 1 ||
            (state.current == state.paired - 1 && state.missingResultsInCurrent == 0);
 }
-
-std::vector<std::string> RoundSelectorEntries(int count)
-{
-    std::vector<std::string> entries;
-    for (int k = 1; k <= count; ++k)
-        entries.push_back(std::to_string(k));
-    if (count == g_RoundCount)
-        entries.push_back("final");
-    else
-        entries.push_back(std::to_string(count + 1));
-    return entries;
-}

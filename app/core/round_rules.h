@@ -1,8 +1,5 @@
 #pragma once
 // When the round commands may run, from the round state of the tournament.
-#include <string>
-#include <vector>
-
 class CTournament;
 
 struct sRoundState {
@@ -22,6 +19,3 @@ bool CanMakeNewPairing(const sRoundState& state);
 bool CanClearPairing(const sRoundState& state);
 bool CanGoToPreviousRound(const sRoundState& state);  // Previous, First
 bool CanGoToNextRound(const sRoundState& state);      // Next, Last
-
-// The entries of the round selector: "1" .. count, then the round to come or "final".
-std::vector<std::string> RoundSelectorEntries(int count);

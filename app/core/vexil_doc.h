@@ -9,6 +9,8 @@
 
 #include "app/core/session.h"
 
+class CPlayer;
+class IRoundWindows;
 class IUi;
 class IViews;
 
@@ -57,7 +59,28 @@ public:
     const std::vector<std::filesystem::path>& RecentFiles() const { return m_RecentFiles; }
     void SetRecentFiles(std::vector<std::filesystem::path> files) { m_RecentFiles = std::move(files); }
 
+    // ---- Rounds: pairing, results, tournament data, navigation (vexil_doc_rounds.cpp) ----
+    // The windows the round commands open; without them those commands do nothing.
+    void SetRoundWindows(IRoundWindows& windows) { m_pRoundWindows = &windows; }
+    void OnMakeNewPairing();
+    // Pairs the current round with the tournament's engine, the progress window open.
+    void RunPairing();
+    void OnClearPairing();
+    void OnEditPairings();
+    // The results dialog, on the board of select when given.
+    void OnEditResults(CPlayer* select);
+    void OnTournamentInfo();
+    void OnFirstRound();
+    void OnPreviousRound();
+    void OnNextRound();
+    void OnLastRound();
+    std::string GetPairingTypeText() const;
+    bool IsRoundRobin() const;
+
 private:
+    bool OnRoundCommand(int id);
+    IRoundWindows* m_pRoundWindows = nullptr;
+
     bool OnFileCommand(int id);
     bool OpenChosenFile(int openMode, const char* title, const char* filter);
     bool ImportTrfBytes(std::string_view bytes);

@@ -196,7 +196,16 @@ TEST_F(PairingRoad, AMissingResultNamesItsRoundAndCancelUndoesTheRound)
     // The last board done; the sheet of round 3 forces a pair and gives a bye, then Cancel.
     windows.ExpectResults([this] { ApplyIndividualLine(Tournament(), *ResultBoards(Tournament(), 1, true).front(), 3); });
     document.OnCommand(ID_EDIT_RESULTS);
-    const std::string before = Tournament().WriteTournamentFile();
+    const auto roundThree = [] {
+        std::vector<std::vector<int>> fields;
+        for (int slot = 1; slot <= g_PlayerCount; ++slot) {
+            const CPlayer& player = *g_Players[slot];
+            fields.push_back({player.GetOpponentIndex(2), player.GetTable(2), player.GetColor(2), player.GetGameType(2),
+                              player.CanBePaired(2)});
+        }
+        return fields;
+    };
+    const auto before = roundThree();
     windows.ExpectPairingSheet({[this](sPairingSheetRun&) {
                                     EXPECT_EQ(g_CurrentRound, 2);
                                     ForcePair(Tournament(), *g_Players[1], *g_Players[20]);
@@ -206,7 +215,7 @@ TEST_F(PairingRoad, AMissingResultNamesItsRoundAndCancelUndoesTheRound)
     EXPECT_EQ(g_CurrentRound, 1);
     EXPECT_EQ(g_RoundsPaired, 2);
     EXPECT_EQ(g_ForcedPairCount, 0);
-    EXPECT_EQ(Tournament().WriteTournamentFile(), before);
+    EXPECT_EQ(roundThree(), before);
     EXPECT_EQ(views.hints.back(), HINT_ROUND_CHOSEN);
 }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "app/core/round_rules.h"
-#include "support/tournament_fixture.h"
 
 namespace {
 
@@ -33,15 +32,6 @@ TEST(RoundRulesTest, EnableRulesOverTheRoundState)
         EXPECT_EQ(CanGoToPreviousRound(test.state), test.previous) << test.what;
         EXPECT_EQ(CanGoToNextRound(test.state), test.next) << test.what;
     }
-}
-
-TEST(RoundRulesTest, TheSelectorEndsWithTheRoundToComeOrFinal)
-{
-    sGlobalStateReset reset;
-    g_RoundCount = 3;
-    EXPECT_EQ(RoundSelectorEntries(0), (std::vector<std::string>{"1"}));
-    EXPECT_EQ(RoundSelectorEntries(2), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(RoundSelectorEntries(3), (std::vector<std::string>{"1", "2", "3", "final"}));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ inline void EnterPlayers()
         CPlayer& player = *g_Players[i + 1];
         player.SetName("Player " + std::string(1, static_cast<char>('A' + i)));
         player.SetRating(2400 - 25 * i);
+        player.SetSex(i % 3 == 0 ? 'F' : 'M');
     }
 }
 
