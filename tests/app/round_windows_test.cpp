@@ -58,6 +58,12 @@ void WhenShown(std::function<void(T&)> actions)
     });
 }
 
+// A click on a check box or radio button lands on its label, where the button takes it.
+void ClickButton(QAbstractButton& button)
+{
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
+}
+
 void TypeInto(QWidget& box, const QString& text)
 {
     box.setFocus();
@@ -104,9 +110,10 @@ protected:
             TypeInto(Child<QSpinBox>(sheet, "ctl_1002"), QString::number(pairing_road::PLAYERS));
             TypeInto(Child<QSpinBox>(sheet, "ctl_1003"), QString::number(pairing_road::ROUNDS));
             sheet.Tabs().setCurrentIndex(1);
-            QTest::mouseClick(&Child<QCheckBox>(sheet, "ctl_1278"), Qt::LeftButton);
-            QTest::mouseClick(&Child<QRadioButton>(sheet, "ctl_1267"), Qt::LeftButton);
-            QTest::mouseClick(&Child<QRadioButton>(sheet, "ctl_1270"), Qt::LeftButton);
+            ClickButton(Child<QCheckBox>(sheet, "ctl_1278"));
+            ClickButton(Child<QRadioButton>(sheet, "ctl_1267"));
+            ClickButton(Child<QRadioButton>(sheet, "ctl_1270"));
+            EXPECT_TRUE(Child<QRadioButton>(sheet, "ctl_1267").isChecked());
             ShootPages(sheet.Tabs(), "tournament_sheet");
             sheet.accept();
         });
@@ -159,9 +166,13 @@ TEST_F(RoundWindowsTest, FiveRoundsThroughTheRealWindowsEndInTheScriptedRoadsFil
         MakeRound(round);
         EnterResults(round);
     }
+    Trigger(ID_NEXT_ROUND);
+    EXPECT_EQ(g_CurrentRound, pairing_road::ROUNDS);
+    Trigger(ID_PREVIOUS_ROUND);
     Trigger(ID_VIEW_PAIRINGS_RESULTS);
     if (QWidget* view = frame->findChild<CResultsView*>())
         Screenshot(*view->window(), "results_view");
+    Trigger(ID_LAST_ROUND);
     const std::filesystem::path path = folder.Path() / "road.qvt";
     ASSERT_TRUE(frame->Document().SaveToFile(path));
     KeepArtifact("RoundWindowsTest", path);
