@@ -12,7 +12,7 @@
 #include "app/core/round_absences.h"
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
-#include "app/player_list_widget.h"
+#include "app/pairing_player_list.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
 
@@ -38,9 +38,9 @@ CAbsentPlayersPage::CAbsentPlayersPage(CVexilDoc& document, QWidget* parent) : C
     hint->setWordWrap(true);
     modesLayout->addWidget(hint);
 
-    m_Present = new CPlayerListWidget(g_AbsentPlayerColumns, true, this);
+    m_Present = new CPairingPlayerList(g_AbsentPlayerColumns, true, this);
     m_Present->setObjectName(QStringLiteral("ctl_1018"));
-    m_Absent = new CPlayerListWidget(g_AbsentListColumns, true, this);
+    m_Absent = new CPairingPlayerList(g_AbsentListColumns, true, this);
     m_Absent->setObjectName(QStringLiteral("ctl_1045"));
     auto* absent = new QPushButton(QStringLiteral("&Absent Player"), this);
     absent->setObjectName(QStringLiteral("ctl_1055"));

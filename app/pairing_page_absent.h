@@ -2,7 +2,7 @@
 // The Absent Players page: players marked absent for rounds from the current one on.
 #include "app/sheet_page.h"
 
-class CPlayerListWidget;
+class CPairingPlayerList;
 class CVexilDoc;
 class QLineEdit;
 class QRadioButton;
@@ -22,6 +22,6 @@ private:
     CVexilDoc& m_Document;
     QRadioButton* m_Modes[3] = {};
     QLineEdit* m_Rounds = nullptr;
-    CPlayerListWidget* m_Present = nullptr;
-    CPlayerListWidget* m_Absent = nullptr;
+    CPairingPlayerList* m_Present = nullptr;
+    CPairingPlayerList* m_Absent = nullptr;
 };

@@ -10,14 +10,14 @@
 #include "app/core/pairing_sheet_columns.h"
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
-#include "app/player_list_widget.h"
+#include "app/pairing_player_list.h"
 #include "tournament/tournament.h"
 
 CByeResultsPage::CByeResultsPage(CVexilDoc& document, QWidget* parent) : CSheetPage(parent), m_Document(document)
 {
-    m_Players = new CPlayerListWidget(g_ByePlayerColumns, true, this);
+    m_Players = new CPairingPlayerList(g_ByePlayerColumns, true, this);
     m_Players->setObjectName(QStringLiteral("ctl_1124"));
-    m_Byes = new CPlayerListWidget(g_ByeResultColumns, true, this);
+    m_Byes = new CPairingPlayerList(g_ByeResultColumns, true, this);
     m_Byes->setObjectName(QStringLiteral("ctl_1045"));
 
     auto* group = new QGroupBox(QStringLiteral("Bye Result"), this);

@@ -3,7 +3,7 @@
 #include "app/core/round_byes.h"
 #include "app/sheet_page.h"
 
-class CPlayerListWidget;
+class CPairingPlayerList;
 class CVexilDoc;
 
 class CByeResultsPage : public CSheetPage {
@@ -19,6 +19,6 @@ private:
     void OnRemove();
 
     CVexilDoc& m_Document;
-    CPlayerListWidget* m_Players = nullptr;
-    CPlayerListWidget* m_Byes = nullptr;
+    CPairingPlayerList* m_Players = nullptr;
+    CPairingPlayerList* m_Byes = nullptr;
 };

@@ -15,16 +15,16 @@
 #include "app/core/pairing_sheet_columns.h"
 #include "app/core/round_forbidden_pairs.h"
 #include "app/core/vexil_doc.h"
-#include "app/player_list_widget.h"
+#include "app/pairing_player_list.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
 
 CForbiddenPairsPage::CForbiddenPairsPage(CVexilDoc& document, QWidget* parent)
     : CSheetPage(parent), m_Document(document), m_Columns{g_ForbidPlayerColumns.columns}
 {
-    m_Players = new CPlayerListWidget(m_Columns, true, this);
+    m_Players = new CPairingPlayerList(m_Columns, true, this);
     m_Players->setObjectName(QStringLiteral("ctl_1018"));
-    connect(m_Players, &CPlayerListWidget::RowClicked, this, &CForbiddenPairsPage::OnPlayerClicked);
+    connect(m_Players, &CPairingPlayerList::RowClicked, this, &CForbiddenPairsPage::OnPlayerClicked);
 
     auto* group = new QGroupBox(QStringLiteral("Forbid a Pairing"), this);
     auto* hint = new QLabel(QStringLiteral("Select two players and press the button to forbid a pairing. Or enter the "
@@ -89,7 +89,7 @@ void CForbiddenPairsPage::FillLists()
 void CForbiddenPairsPage::ShowChoice()
 {
     m_Players->clearSelection();
-    m_Players->SetMarks(m_Choice.first, m_Choice.second, CPlayerListWidget::MarkStyle::Selection);
+    m_Players->SetMarks(m_Choice.first, m_Choice.second, CPairingPlayerList::MarkStyle::Selection);
     m_Forbid->setEnabled(m_Choice.IsComplete());
     const auto showNumber = [](QLineEdit& box, const CPlayer* player) {
         const QString number = player != nullptr ? QString::number(player->GetPairingNumber() + 1) : QString();
@@ -112,7 +112,7 @@ void CForbiddenPairsPage::OnNumberEdited(ChoiceSide side)
     const QLineEdit& other = side == ChoiceSide::First ? *m_Second : *m_First;
     const NumberBoxOutcome outcome =
         ApplyNumberBox(m_Choice, side, FromQString(box.text()), FromQString(other.text()), m_Candidates);
-    m_Players->SetMarks(m_Choice.first, m_Choice.second, CPlayerListWidget::MarkStyle::Selection);
+    m_Players->SetMarks(m_Choice.first, m_Choice.second, CPairingPlayerList::MarkStyle::Selection);
     m_Forbid->setEnabled(outcome != NumberBoxOutcome::SameAsOther && m_Choice.IsComplete());
 }
 

@@ -7,7 +7,7 @@
 #include "reports/list_column_table.h"
 
 class CPlayer;
-class CPlayerListWidget;
+class CPairingPlayerList;
 class CVexilDoc;
 class QLineEdit;
 class QPushButton;
@@ -32,7 +32,7 @@ private:
     sListColumnTable m_Columns;
     sPlayerChoice m_Choice;
     std::vector<CPlayer*> m_Candidates;
-    CPlayerListWidget* m_Players = nullptr;
+    CPairingPlayerList* m_Players = nullptr;
     QLineEdit* m_First = nullptr;
     QLineEdit* m_Second = nullptr;
     QPushButton* m_Forbid = nullptr;

@@ -17,15 +17,15 @@
 #include "app/core/round_force_pairing.h"
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
-#include "app/player_list_widget.h"
+#include "app/pairing_player_list.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
 
 CForcePairingPage::CForcePairingPage(CVexilDoc& document, QWidget* parent) : CSheetPage(parent), m_Document(document)
 {
-    m_Players = new CPlayerListWidget(g_PairingPlayerColumns, false, this);
+    m_Players = new CPairingPlayerList(g_PairingPlayerColumns, false, this);
     m_Players->setObjectName(QStringLiteral("ctl_1124"));
-    connect(m_Players, &CPlayerListWidget::RowClicked, this, &CForcePairingPage::OnPlayerClicked);
+    connect(m_Players, &CPairingPlayerList::RowClicked, this, &CForcePairingPage::OnPlayerClicked);
 
     auto* group = new QGroupBox(QStringLiteral("Force Pairing"), this);
     auto* hint = new QLabel(QStringLiteral("Select two players and press the button to force a pairing.  Or enter the "
@@ -125,7 +125,7 @@ void CForcePairingPage::FillRegistered()
 void CForcePairingPage::ShowChoice()
 {
     m_Players->clearSelection();
-    m_Players->SetMarks(m_Choice.first, m_Choice.second, CPlayerListWidget::MarkStyle::WhiteAndBlack);
+    m_Players->SetMarks(m_Choice.first, m_Choice.second, CPairingPlayerList::MarkStyle::WhiteAndBlack);
     m_Force->setEnabled(m_Choice.IsComplete());
     const auto showNumber = [](QLineEdit& box, const CPlayer* player) {
         const QString number = player != nullptr ? QString::number(player->GetPairingNumber() + 1) : QString();
@@ -146,7 +146,7 @@ void CForcePairingPage::OnWhiteEdited(const QString& text)
 {
     const NumberBoxOutcome outcome =
         ApplyNumberBox(m_Choice, ChoiceSide::First, FromQString(text), FromQString(m_Black->text()), m_Candidates);
-    m_Players->SetMarks(m_Choice.first, m_Choice.second, CPlayerListWidget::MarkStyle::WhiteAndBlack);
+    m_Players->SetMarks(m_Choice.first, m_Choice.second, CPairingPlayerList::MarkStyle::WhiteAndBlack);
     switch (outcome) {
     case NumberBoxOutcome::SameAsOther:
         m_Force->setEnabled(false);
@@ -169,7 +169,7 @@ void CForcePairingPage::OnBlackEdited(const QString& text)
 {
     const NumberBoxOutcome outcome =
         ApplyNumberBox(m_Choice, ChoiceSide::Second, FromQString(text), FromQString(m_White->text()), m_Candidates);
-    m_Players->SetMarks(m_Choice.first, m_Choice.second, CPlayerListWidget::MarkStyle::WhiteAndBlack);
+    m_Players->SetMarks(m_Choice.first, m_Choice.second, CPairingPlayerList::MarkStyle::WhiteAndBlack);
     switch (outcome) {
     case NumberBoxOutcome::SameAsOther:
         m_Force->setEnabled(false);

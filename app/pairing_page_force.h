@@ -6,7 +6,7 @@
 #include "app/sheet_page.h"
 
 class CPlayer;
-class CPlayerListWidget;
+class CPairingPlayerList;
 class CVexilDoc;
 class QLineEdit;
 class QPlainTextEdit;
@@ -36,7 +36,7 @@ private:
     sPlayerChoice m_Choice;
     std::vector<CPlayer*> m_Candidates;
     std::vector<CPlayer*> m_RowWhites;
-    CPlayerListWidget* m_Players = nullptr;
+    CPairingPlayerList* m_Players = nullptr;
     QLineEdit* m_White = nullptr;
     QLineEdit* m_Black = nullptr;
     QPushButton* m_Force = nullptr;

@@ -14,7 +14,7 @@
 #include "app/core/round_table_numbers.h"
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
-#include "app/player_list_widget.h"
+#include "app/pairing_player_list.h"
 #include "platform/format.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"

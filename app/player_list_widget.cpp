@@ -2,64 +2,143 @@
 
 #include <QHeaderView>
 
+#include <string>
+#include <unordered_map>
+
 #include "reports/views/qt_text.h"
 
 namespace {
 
 constexpr int PLAYER_ROLE = Qt::UserRole;
 
-}  // namespace
-
-CPlayerListWidget::CPlayerListWidget(sListColumnTable& table, bool multiSelect, QWidget* parent)
-    : QTreeWidget(parent), m_Table(table)
+CPlayer* ItemPlayer(const QTreeWidgetItem* item)
 {
-    setRootIsDecorated(false);
-    setAllColumnsShowFocus(true);
-    setUniformRowHeights(true);
-    setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-    QStringList headers;
-    for (const sListColumn& column : m_Table.columns)
-        headers << QString::fromLatin1(column.name);
-    setHeaderLabels(headers);
-    header()->setSectionsClickable(true);
-    header()->setStretchLastSection(false);
-    connect(header(), &QHeaderView::sectionClicked, this, &CPlayerListWidget::OnHeaderClicked);
-    connect(this, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item, int) { emit RowClicked(indexOfTopLevelItem(item)); });
+    return item == nullptr ? nullptr : static_cast<CPlayer*>(item->data(0, PLAYER_ROLE).value<void*>());
 }
 
-void CPlayerListWidget::Fill(std::vector<CPlayer*> players, bool sortNow)
+}  // namespace
+
+CPlayerListWidget::CPlayerListWidget(sListColumnTable& table, QWidget* parent) : QTreeWidget(parent), m_Table(table)
 {
-    if (sortNow)
-        SortByColumn(players, m_Table);
-    m_Players = std::move(players);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setSectionsClickable(true);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    connect(header(), &QHeaderView::sectionClicked, this, &CPlayerListWidget::HeadingClicked);
+    RebuildColumns();
+}
+
+void CPlayerListWidget::RebuildColumns()
+{
     clear();
-    for (CPlayer* const player : m_Players) {
-        auto* item = new QTreeWidgetItem(this);
-        WriteRow(*item, player);
+    ClampSortColumn(m_Table);
+    QStringList headings;
+    for (const sListColumn& column : m_Table.columns)
+        headings << ToQString(column.name);
+    setColumnCount(static_cast<int>(headings.size()));
+    setHeaderLabels(headings);
+    for (int k = 0; k < static_cast<int>(m_Table.columns.size()); ++k)
+        setColumnWidth(k, m_Table.columns[k].width);
+    ShowSortIndicator();
+}
+
+void CPlayerListWidget::WriteRow(QTreeWidgetItem& item, const CPlayer* player) const
+{
+    std::string text;
+    for (int k = 0; k < static_cast<int>(m_Table.columns.size()); ++k) {
+        m_Table.columns[k].format(player, text);
+        item.setText(k, ToQString(text));
     }
-    PaintMarks();
-    SizeColumnsToContent(*this);
+}
+
+void CPlayerListWidget::Fill(std::span<CPlayer* const> players)
+{
+    clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(players.size()));
+    for (CPlayer* player : players) {
+        auto* item = new QTreeWidgetItem;
+        item->setData(0, PLAYER_ROLE, QVariant::fromValue(static_cast<void*>(player)));
+        WriteRow(*item, player);
+        items.append(item);
+    }
+    addTopLevelItems(items);
+    Sort();
+    FitColumns();
+}
+
+void CPlayerListWidget::FitColumns()
+{
+    // The table's widths are the least; a wider font or text widens a column to fit.
+    for (int k = 0; k < static_cast<int>(m_Table.columns.size()); ++k) {
+        resizeColumnToContents(k);
+        if (columnWidth(k) < m_Table.columns[k].width)
+            setColumnWidth(k, m_Table.columns[k].width);
+    }
+}
+
+void CPlayerListWidget::AppendPlayer(CPlayer* player)
+{
+    auto* item = new QTreeWidgetItem;
+    item->setData(0, PLAYER_ROLE, QVariant::fromValue(static_cast<void*>(player)));
+    WriteRow(*item, player);
+    addTopLevelItem(item);
 }
 
 void CPlayerListWidget::RefreshRow(int row)
 {
     if (QTreeWidgetItem* item = topLevelItem(row))
-        WriteRow(*item, PlayerAt(row));
-    PaintMarks();
+        WriteRow(*item, ItemPlayer(item));
 }
 
-void CPlayerListWidget::WriteRow(QTreeWidgetItem& item, CPlayer* player) const
+void CPlayerListWidget::RefreshAll()
 {
-    item.setData(0, PLAYER_ROLE, QVariant::fromValue(reinterpret_cast<quintptr>(player)));
-    for (int c = 0; c < static_cast<int>(m_Table.columns.size()); ++c)
-        item.setText(c, ToQString(CellText(m_Table.columns[c].format, player)));
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        RefreshRow(row);
+}
+
+void CPlayerListWidget::Sort()
+{
+    ShowSortIndicator();
+    std::vector<CPlayer*> players = RowPlayers();
+    if (players.size() < 2)
+        return;
+    CPlayer* const selected = SelectedPlayer();
+    SortByColumn(players, m_Table);
+    // Take the items out and put them back in the new order; the items keep their texts.
+    std::unordered_map<const CPlayer*, QTreeWidgetItem*> items;
+    while (topLevelItemCount() > 0) {
+        QTreeWidgetItem* const item = takeTopLevelItem(0);
+        items.emplace(ItemPlayer(item), item);
+    }
+    QList<QTreeWidgetItem*> ordered;
+    for (const CPlayer* player : players)
+        ordered.append(items.at(player));
+    addTopLevelItems(ordered);
+    if (selected != nullptr)
+        SelectRow(RowOf(selected));
+}
+
+bool CPlayerListWidget::MoveSelected(int step)
+{
+    const int row = SelectedRow();
+    const int target = row + step;
+    if (row < 0 || target < 0 || target >= topLevelItemCount())
+        return false;
+    QTreeWidgetItem* item = takeTopLevelItem(row);
+    insertTopLevelItem(target, item);
+    SelectRow(target);
+    return true;
 }
 
 CPlayer* CPlayerListWidget::PlayerAt(int row) const
 {
-    const QTreeWidgetItem* item = topLevelItem(row);
-    return item != nullptr ? reinterpret_cast<CPlayer*>(item->data(0, PLAYER_ROLE).value<quintptr>()) : nullptr;
+    return ItemPlayer(topLevelItem(row));
 }
 
 int CPlayerListWidget::RowOf(const CPlayer* player) const
@@ -70,88 +149,46 @@ int CPlayerListWidget::RowOf(const CPlayer* player) const
     return -1;
 }
 
-std::vector<int> CPlayerListWidget::SelectedRows() const
+CPlayer* CPlayerListWidget::SelectedPlayer() const
 {
-    std::vector<int> rows;
-    for (int row = 0; row < topLevelItemCount(); ++row)
-        if (topLevelItem(row)->isSelected())
-            rows.push_back(row);
-    return rows;
+    return PlayerAt(SelectedRow());
 }
 
-std::vector<CPlayer*> CPlayerListWidget::SelectedPlayers() const
+int CPlayerListWidget::SelectedRow() const
 {
-    std::vector<CPlayer*> players;
-    for (const int row : SelectedRows())
-        players.push_back(PlayerAt(row));
-    return players;
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.front());
 }
 
 void CPlayerListWidget::SelectRow(int row)
 {
-    clearSelection();
-    if (QTreeWidgetItem* item = topLevelItem(row)) {
-        item->setSelected(true);
-        setCurrentItem(item);
-        scrollToItem(item);
+    QTreeWidgetItem* const item = topLevelItem(row);
+    if (item == nullptr) {
+        clearSelection();
+        return;
     }
+    setCurrentItem(item);
+    item->setSelected(true);
+    scrollToItem(item);
 }
 
-void CPlayerListWidget::SetMarks(const CPlayer* first, const CPlayer* second, MarkStyle style)
+std::vector<CPlayer*> CPlayerListWidget::RowPlayers() const
 {
-    m_First = first;
-    m_Second = second;
-    m_MarkStyle = style;
-    PaintMarks();
+    std::vector<CPlayer*> players;
+    players.reserve(static_cast<std::size_t>(topLevelItemCount()));
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        players.push_back(PlayerAt(row));
+    return players;
 }
 
-void CPlayerListWidget::PaintMarks()
-{
-    const QPalette& colors = palette();
-    for (int row = 0; row < topLevelItemCount(); ++row) {
-        QTreeWidgetItem* item = topLevelItem(row);
-        const CPlayer* const player = PlayerAt(row);
-        QBrush background;
-        QBrush foreground;
-        if (player != nullptr && player == m_First) {
-            background = m_MarkStyle == MarkStyle::Selection ? colors.highlight() : QBrush(QColor(240, 240, 240));
-            foreground = m_MarkStyle == MarkStyle::Selection ? colors.highlightedText() : QBrush(Qt::black);
-        } else if (player != nullptr && player == m_Second) {
-            background = m_MarkStyle == MarkStyle::Selection ? colors.highlight() : QBrush(Qt::black);
-            foreground = m_MarkStyle == MarkStyle::Selection ? colors.highlightedText() : QBrush(Qt::white);
-        }
-        for (int c = 0; c < columnCount(); ++c) {
-            item->setBackground(c, background);
-            item->setForeground(c, foreground);
-        }
-    }
-}
-
-void CPlayerListWidget::OnHeaderClicked(int column)
+void CPlayerListWidget::HeadingClicked(int column)
 {
     ClickColumn(m_Table, column);
-    Fill(m_Players, true);
+    Sort();
 }
 
-void FillTextRows(QTreeWidget& list, const std::vector<std::vector<std::string>>& rows)
+void CPlayerListWidget::ShowSortIndicator()
 {
-    list.clear();
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        auto* item = new QTreeWidgetItem(&list);
-        item->setData(0, Qt::UserRole, i);
-        for (int c = 0; c < static_cast<int>(rows[i].size()); ++c)
-            item->setText(c, ToQString(rows[i][c]));
-    }
-    SizeColumnsToContent(list);
-}
-
-void SizeColumnsToContent(QTreeWidget& list)
-{
-    const QFontMetrics metrics(list.header()->font());
-    for (int c = 0; c < list.columnCount(); ++c) {
-        list.resizeColumnToContents(c);
-        const int headerWidth = metrics.horizontalAdvance(list.headerItem()->text(c)) + 16;
-        if (list.columnWidth(c) < headerWidth)
-            list.setColumnWidth(c, headerWidth);
-    }
+    header()->setSortIndicatorShown(true);
+    header()->setSortIndicator(m_Table.sortColumn, m_Table.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// A list control of players drawn from a column table: the player is kept in each row,
-// a header click sorts by that column (a second click reverses), and every fill sizes
-// the columns to the larger of header and content.
+// The list control of every player list: the columns of a column table, the player in
+// each row's data, and sorting on a click on a column heading (never Qt's own sorting,
+// which would move rows while they are filled or edited).
 #include <QTreeWidget>
 
+#include <span>
 #include <vector>
 
 #include "reports/list_column_table.h"
@@ -13,42 +14,40 @@ class CPlayer;
 class CPlayerListWidget : public QTreeWidget {
     Q_OBJECT
 public:
-    // The table's sort state is shared with every list that uses the same table.
-    CPlayerListWidget(sListColumnTable& table, bool multiSelect, QWidget* parent = nullptr);
+    // The table's columns and sort state outlive the list; it keeps a reference.
+    CPlayerListWidget(sListColumnTable& table, QWidget* parent = nullptr);
 
-    // Rows in the given order; sorted by the table's state when sortNow is set.
-    void Fill(std::vector<CPlayer*> players, bool sortNow);
-    // Rewrites the cells of the row of this player.
+    // Headings and widths from the table; the rows are dropped.
+    void RebuildColumns();
+    // One row per player, in this order, then sorted by the table's sort state.
+    void Fill(std::span<CPlayer* const> players);
+    // A row for a player behind the others, unsorted.
+    void AppendPlayer(CPlayer* player);
+    // Writes every cell of a row again.
     void RefreshRow(int row);
+    // Writes every cell of every row again, keeping the rows' order.
+    void RefreshAll();
+    // Orders the rows by the table's sort state; the selected player stays selected.
+    void Sort();
+    // Moves the selected row up (-1) or down (+1); false at the end of the list.
+    bool MoveSelected(int step);
 
     CPlayer* PlayerAt(int row) const;
     int RowOf(const CPlayer* player) const;
-    // The selected players in row order.
-    std::vector<CPlayer*> SelectedPlayers() const;
-    std::vector<int> SelectedRows() const;
+    // The selected row's player; null when no row is selected.
+    CPlayer* SelectedPlayer() const;
+    int SelectedRow() const;
+    // Selects, focuses and shows the row; -1 clears the selection.
     void SelectRow(int row);
-    int RowCount() const { return topLevelItemCount(); }
-
-    // The chosen players of a two-player choice, drawn in their own colours.
-    enum class MarkStyle { WhiteAndBlack, Selection };
-    void SetMarks(const CPlayer* first, const CPlayer* second, MarkStyle style);
-
-signals:
-    void RowClicked(int row);
+    // The players in the rows' order.
+    std::vector<CPlayer*> RowPlayers() const;
+    const sListColumnTable& Table() const { return m_Table; }
 
 private:
-    void OnHeaderClicked(int column);
-    void WriteRow(QTreeWidgetItem& item, CPlayer* player) const;
-    void PaintMarks();
+    void HeadingClicked(int column);
+    void WriteRow(QTreeWidgetItem& item, const CPlayer* player) const;
+    void ShowSortIndicator();
+    void FitColumns();
 
     sListColumnTable& m_Table;
-    std::vector<CPlayer*> m_Players;
-    const CPlayer* m_First = nullptr;
-    const CPlayer* m_Second = nullptr;
-    MarkStyle m_MarkStyle = MarkStyle::WhiteAndBlack;
 };
-
-// Fills a list of fixed text columns: one row per entry, the data of each row an index.
-void FillTextRows(QTreeWidget& list, const std::vector<std::vector<std::string>>& rows);
-// Columns as wide as the larger of their header and their content.
-void SizeColumnsToContent(QTreeWidget& list);

@@ -18,7 +18,7 @@
 #include "app/core/results_entry.h"
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
-#include "app/player_list_widget.h"
+#include "app/pairing_player_list.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
 
@@ -42,7 +42,7 @@ CResultsDlg::CResultsDlg(CVexilDoc& document, QWidget* parent) : QDialog(parent)
     const CTournament& tournament = m_Document.Tournament();
     m_Shortcuts = BuildShortcutTable(tournament);
 
-    m_Boards = new CPlayerListWidget(g_ResultsDlgColumns, false, this);
+    m_Boards = new CPairingPlayerList(g_ResultsDlgColumns, false, this);
     m_Boards->setObjectName(QStringLiteral("ctl_1018"));
     m_Boards->installEventFilter(this);
     m_Boards->setMinimumWidth(380);

@@ -7,7 +7,7 @@
 #include "app/core/results_shortcuts.h"
 
 class CPlayer;
-class CPlayerListWidget;
+class CPairingPlayerList;
 class CVexilDoc;
 class QCheckBox;
 class QComboBox;
@@ -41,7 +41,7 @@ private:
     CVexilDoc& m_Document;
     CPlayer* m_pSelectPlayer = nullptr;
     sShortcutTable m_Shortcuts;
-    CPlayerListWidget* m_Boards = nullptr;
+    CPairingPlayerList* m_Boards = nullptr;
     QLineEdit* m_PairingNumber = nullptr;
     QListWidget* m_Lines = nullptr;
     QComboBox* m_WhitePoints = nullptr;

@@ -15,7 +15,7 @@
 #include "app/core/pairing_sheet_columns.h"
 #include "app/core/results_view_rows.h"
 #include "app/core/vexil_doc.h"
-#include "app/player_list_widget.h"
+#include "app/pairing_player_list.h"
 #include "platform/format.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/view_slots.h"
 #include "app/placeholder_view.h"
+#include "app/player_view.h"
 #include "app/results_view.h"
 #include "app/splitter_view.h"
 
@@ -12,6 +13,8 @@ CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
         return new CSplitterView(document, parent);
     case SLOT_RESULTS:
         return new CResultsView(document, parent);
+    case SLOT_PLAYERS:
+        return new CPlayerView(document, parent);
     default:
         return new CPlaceholderView(document, parent);
     }

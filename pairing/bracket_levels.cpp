@@ -7,6 +7,7 @@
 
 #include "pairing/bye_points.h"
 #include "pairing/checked_math.h"
+#include "pairing/explain_line.h"
 #include "pairing/explain_log.h"
 #include "pairing/own_pairing_status.h"
 #include "pairing/score_bracket.h"
@@ -135,7 +136,7 @@ void CTournament::PrepareBracketLevel(int level)
 int CTournament::MakePairingAt(int level)
 {
     if (ExplainEnabled())
-        CExplainLog::Printf("\nMakePairingAt level %d\n", level);
+        CExplainLine().Text("\nMakePairingAt level ").Number(level).Text("\n").Write();
     if (!IsValidLevel(level))
         return 0;
     const CLevelBracket use(level, this);

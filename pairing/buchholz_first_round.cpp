@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "pairing/bye_points.h"
@@ -17,6 +18,30 @@ bool IsFree(int position)
     return player.CanBePaired(g_CurrentRound) && player.GetOpponent(g_CurrentRound) == nullptr;
 }
 
+// Whether every free player has at least half of the others as allowed partners. Then
+// the allowed pairs hold a cycle through all of them (Dirac), which pairs all but at most
+// one: the largest matching is known without searching for it.
+bool EveryFreePlayerHasHalfThePartners(const CTournament& tournament, const std::vector<int>& free)
+{
+    const int count = static_cast<int>(free.size());
+    if (count < 3)
+        return false;
+    std::vector<int> forbiddenPartners(MAX_PLAYERS + 1, -1);
+    for (const int position : free)
+        forbiddenPartners[g_Players[position + 1]->GetPairingNumber() + 1] = 0;
+    auto isFree = [&](int number) { return number >= 0 && number <= MAX_PLAYERS && forbiddenPartners[number] >= 0; };
+    const int pairs = std::min<int>(g_ForbiddenPairCount, MAX_FORBIDDEN_PAIRS);
+    int most = 0;
+    for (int k = 0; k < pairs; ++k) {
+        const int first = tournament.m_ForbiddenPairs[k][0];
+        const int second = tournament.m_ForbiddenPairs[k][1];
+        // A pair listed twice counts twice, which only makes the test stricter.
+        if (isFree(first) && isFree(second))
+            most = std::max({most, ++forbiddenPartners[first], ++forbiddenPartners[second]});
+    }
+    return 2 * (count - 1 - most) >= count;
+}
+
 // Whether the free players, left counting them, can still all be paired (one may take
 // the bye when a bye is still to be given).
 bool CanComplete(const CTournament& tournament, int left, bool byeNeeded)
@@ -27,6 +52,8 @@ bool CanComplete(const CTournament& tournament, int left, bool byeNeeded)
     for (int position = 0; position < g_PlayerCount; ++position)
         if (IsFree(position))
             free.push_back(position);
+    if (EveryFreePlayerHasHalfThePartners(tournament, free))
+        return 2 * (static_cast<int>(free.size()) / 2) >= left - (byeNeeded ? 1 : 0);
     std::vector<int> mate;
     const int pairs = MaximumCardinalityMatching(
         static_cast<int>(free.size()),

@@ -1,11 +1,12 @@
 #include "pairing/explain_dumps.h"
 
-#include "pairing/explain_log.h"
+#include "pairing/explain_line.h"
 
-void DumpWeight(int i, int j, const CMatchWeight& weight)
+void DumpWeight(int i, int j, const sEdgeWeight& weight)
 {
-    CExplainLog::Printf("weight(%d,%d):num %ld ", i, j, static_cast<long>(weight.Denominator()));
+    CExplainLine line;
+    line.Text("weight(").Number(i).Text(",").Number(j).Text("):num 1 ");
     for (int k = 0; k < MW_FIXED_COUNT + 3; ++k)
-        CExplainLog::Printf(" %d:%ld", k, static_cast<long>(weight[k]));
-    CExplainLog::Write("\n");
+        line.Text(" ").Number(k).Text(":").Number(weight.Component(k));
+    line.Text("\n").Write();
 }

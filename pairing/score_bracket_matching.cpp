@@ -6,6 +6,7 @@
 #include "pairing/blossom_matcher.h"
 #include "pairing/bracket_state.h"
 #include "pairing/cardinality_matching.h"
+#include "pairing/explain_dumps.h"
 #include "pairing/explain_log.h"
 #include "pairing/matching_statistics.h"
 #include "pairing/score_bracket.h"
@@ -48,9 +49,10 @@ int CScoreBracket::WeightedMatching(bool strict)
 
     bool bracketReported = false;
     auto weight = [this](int i, int j) {
+        const sEdgeWeight compact = CompactEdgeWeight(i, j);
         if (ExplainEnabled())
-            EdgeWeight(i, j);
-        return CompactEdgeWeight(i, j);
+            DumpWeight(std::min(i, j), std::max(i, j), compact);
+        return compact;
     };
     auto improved = [this, &bracketReported](int pairs, int steps) {
         if (pairs <= m_PairsMatched)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pairing/bracket_state.h"
+#include "pairing/explain_line.h"
 #include "pairing/explain_log.h"
 #include "pairing/score_bracket.h"
 #include "platform/console.h"
@@ -222,8 +223,14 @@ void CScoreBracket::ApplyPair(int i, int j)
         const bool firstIsWhite = first.GetColor(g_CurrentRound) == COLOR_WHITE;
         const CPlayer& white = firstIsWhite ? first : second;
         const CPlayer& black = firstIsWhite ? second : first;
-        CExplainLog::Printf("%3d - %-3d  rule E%d\n", white.GetPairingNumber() + 1, black.GetPairingNumber() + 1,
-                            reason);
+        CExplainLine()
+            .RightAligned(white.GetPairingNumber() + 1, 3)
+            .Text(" - ")
+            .LeftAligned(black.GetPairingNumber() + 1, 3)
+            .Text("  rule E")
+            .Number(reason)
+            .Text("\n")
+            .Write();
     }
 }
 
@@ -280,10 +287,16 @@ void CScoreBracket::DumpScoreBracket() const
     for (int k = 0; k < ivp; ++k) {
         const int second = ivp + k;
         if (second < ivm)
-            CExplainLog::Printf(" %3d   %3d  \n", number(k), number(second));
+            CExplainLine()
+                .Text(" ")
+                .RightAligned(number(k), 3)
+                .Text("   ")
+                .RightAligned(number(second), 3)
+                .Text("  \n")
+                .Write();
     }
     for (int k = 2 * ivp; k < ivn; ++k)
-        CExplainLog::Printf("       %3d  \n", number(k));
+        CExplainLine().Text("       ").RightAligned(number(k), 3).Text("  \n").Write();
 }
 
 void CScoreBracket::ExplainFill(int residents, int higher) const
@@ -294,10 +307,11 @@ void CScoreBracket::ExplainFill(int residents, int higher) const
     }
     CExplainLog::Printf("init_score_bracket:n=%d,n_hetero=%d,n_homo=%d,", residents, higher, residents);
     CExplainLog::Printf("ivscore=%d,ivm=%d,ivn=%d,ivhomo=%d\n", ivscore, ivm, ivn, ivhomo);
-    CExplainLog::Write("Players: ");
+    CExplainLine players;
+    players.Text("Players: ");
     for (int k = 0; k < ivm; ++k)
-        CExplainLog::Printf("%d:%d ", k, g_BracketMembers[k + 1] + 1);
-    CExplainLog::Write("\n");
+        players.Number(k).Text(":").Number(g_BracketMembers[k + 1] + 1).Text(" ");
+    players.Text("\n").Write();
 }
 
 void CScoreBracket::ExplainSolution() const
@@ -308,10 +322,13 @@ void CScoreBracket::ExplainSolution() const
     for (int i = 0; i < ivn; ++i) {
         const int partner = g_BestMate[i];
         const int position = MemberPlayer(i).GetListPosition() + 1;
+        CExplainLine line;
+        line.Number(i).Text(" ").Number(partner).Text(" (").Number(position);
         if (partner >= 0 && partner < ivm)
-            CExplainLog::Printf("%d %d (%d %d)\n", i, partner, position, MemberPlayer(partner).GetListPosition() + 1);
+            line.Text(" ").Number(MemberPlayer(partner).GetListPosition() + 1).Text(")\n");
         else
-            CExplainLog::Printf("%d %d (%d not paired)\n", i, partner, position);
+            line.Text(" not paired)\n");
+        line.Write();
     }
     CExplainLog::Printf(" %s %s with score %d\n", ivhomo ? "homog." : "heterog.", m_Final ? "final" : "not final",
                         ivscore);

@@ -36,9 +36,10 @@ sEdgeWeight CScoreBracket::CompactEdgeWeight(int a, int b) const
 const CMatchWeight& CScoreBracket::EdgeWeight(int a, int b) const
 {
     static thread_local CMatchWeight weight;
-    weight = CompactEdgeWeight(a, b).ToMatchWeight();
+    const sEdgeWeight compact = CompactEdgeWeight(a, b);
     if (ExplainEnabled())
-        DumpWeight(std::min(a, b), std::max(a, b), weight);
+        DumpWeight(std::min(a, b), std::max(a, b), compact);
+    weight = compact.ToMatchWeight();
     return weight;
 }
 

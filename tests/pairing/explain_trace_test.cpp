@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "own_pairing_helper.h"
+#include "pairing/explain_line.h"
 #include "pairing/explain_log.h"
 #include "platform/messages.h"
 #include "support/tournament_fixture.h"
@@ -78,6 +81,38 @@ TEST_F(ExplainTraceTest, OpeningTwiceSaysSo)
     CExplainLog::Printf("%d nodes\n", 7);
     CExplainLog::Close();
     EXPECT_EQ(ReadFile("explain.txt"), "Logfile opened\r\nLogfile still opened\r\n7 nodes\r\n");
+}
+
+TEST_F(ExplainTraceTest, EveryLineEndReachesTheFileAsCrLf)
+{
+    // A lone CR, a CR LF pair and a lone LF each become one CR LF; so does an end of write.
+    CExplainLog::Write("a\rb\r\nc\nd\n\n");
+    CExplainLog::Write("e\r");
+    CExplainLog::Write("\nf");
+    CExplainLog::Close();
+    EXPECT_EQ(ReadFile("explain.txt"), "Logfile opened\r\na\r\nb\r\nc\r\nd\r\n\r\ne\r\n\r\nf");
+}
+
+// The dumps build their lines without printf; they must read as printf would write them.
+TEST_F(ExplainTraceTest, BuiltLinesReadAsPrintfWritesThem)
+{
+    const std::vector<long> values = {0, 7, -7, 42, 123, -123, 4567, 2147483647, -2147483647L - 1};
+    std::string expected;
+    for (const long value : values) {
+        char text[96];
+        std::snprintf(text, sizeof text, "%ld:[%3ld][%-3ld] ", value, value, value);
+        CExplainLine line;
+        line.Number(value).Text(":[").RightAligned(value, 3).Text("][").LeftAligned(value, 3).Text("] ");
+        // A line built and written inside another keeps the outer one whole.
+        CExplainLine inner;
+        inner.Text("inner ").Write();
+        line.Write();
+        expected += std::string("inner ") + text;
+    }
+    CExplainLine dropped;
+    dropped.Text("never written");
+    CExplainLog::Close();
+    EXPECT_EQ(ReadFile("explain.txt"), "Logfile opened\r\n" + expected);
 }
 
 }  // namespace

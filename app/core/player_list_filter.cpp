@@ -1,0 +1,132 @@
+#include "app/core/player_list_filter.h"
+
+#include <algorithm>
+
+#include "app/core/player_birth_date.h"
+#include "app/core/player_entry_text.h"
+#include "platform/format.h"
+#include "tournament/date.h"
+
+namespace {
+
+// The list's entry column of each page column but "Nr".
+constexpr int ENTRY_COLUMNS[PLAYER_LIST_COLUMN_COUNT] = {-1,        RLC_NAME, RLC_RATING, RLC_TITLE, RLC_FEDERATION,
+                                                         RLC_ID,    RLC_BIRTHDAY, RLC_SEX, RLC_FLAGS};
+constexpr int RATING_COLUMN = 2;
+
+std::optional<std::string_view> Given(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> TitleCriterion(const std::string& title)
+{
+    static const std::pair<const char*, const char*> criteria[] = {
+        {"GM", "g"}, {"WGM", "wg"}, {"WIM", "wm"}, {"IM", "m"}, {"FM", "f"}, {"WFM", "wf"}, {"WCM", "wc"}, {"CM", "c"},
+    };
+    for (const auto& [text, criterion] : criteria)
+        if (title == text)
+            return criterion;
+    return std::nullopt;
+}
+
+std::optional<std::string> GenderCriterion(const std::string& gender)
+{
+    if (gender.empty())
+        return std::nullopt;
+    if (gender == "Non-binary")
+        return "X";
+    if (gender == "Female")
+        return "F";
+    return "M";
+}
+
+std::optional<std::string> CPlayerListFilter::Apply(CPlayerInfo& list, const sPlayerListFilterTexts& texts)
+{
+    std::optional<sCalendarDate> birthDate;
+    if (!texts.birthDate.empty()) {
+        birthDate = ReadDayFirstDate(texts.birthDate);
+        if (!birthDate)
+            return INVALID_DATE_MESSAGE;
+    }
+    const std::optional<std::string> title = TitleCriterion(texts.title);
+    const std::optional<std::string> sex = GenderCriterion(texts.gender);
+    sRatingListFilter criteria;
+    criteria.name = Given(texts.name);
+    criteria.federation = Given(texts.federation);
+    criteria.rating = Given(texts.rating);
+    criteria.id = Given(texts.id);
+    if (title)
+        criteria.title = *title;
+    if (sex)
+        criteria.sex = *sex;
+    criteria.flags = Given(texts.flags);
+    // Birth dates are matched as dates below: the lists write them in forms of their own.
+    m_RowCount = std::max(list.Filter(criteria), 0);
+    m_BirthDate = birthDate;
+    CollectDateRows(list);
+    return std::nullopt;
+}
+
+void CPlayerListFilter::Reset()
+{
+    m_RowCount = 0;
+    m_BirthDate.reset();
+    m_DateRows.clear();
+}
+
+void CPlayerListFilter::CollectDateRows(const CPlayerInfo& list)
+{
+    m_DateRows.clear();
+    if (!m_BirthDate)
+        return;
+    for (int position = 0;; ++position) {
+        const int entry = list.GetFilteredEntry(position);
+        if (entry < 0)
+            break;
+        if (IsSameDate(EntryText(list, entry, RLC_BIRTHDAY), *m_BirthDate))
+            m_DateRows.push_back(entry);
+    }
+    m_RowCount = static_cast<int>(m_DateRows.size());
+}
+
+int CPlayerListFilter::EntryAt(const CPlayerInfo& list, int row) const
+{
+    if (row < 0 || row >= m_RowCount)
+        return -1;
+    return m_BirthDate ? m_DateRows[row] : list.GetFilteredEntry(row);
+}
+
+std::string CPlayerListFilter::CellText(const CPlayerInfo& list, int row, int column) const
+{
+    if (column < 0 || column >= PLAYER_LIST_COLUMN_COUNT)
+        return {};
+    if (column == 0)
+        return platform::FormatText("%d", row + 1);
+    const int entry = EntryAt(list, row);
+    return entry < 0 ? std::string() : EntryText(list, entry, ENTRY_COLUMNS[column]);
+}
+
+std::string CPlayerListFilter::CountText(const CPlayerInfo& list) const
+{
+    return platform::FormatText(m_RowCount == list.GetEntryCount() ? "%d records loaded" : "%d records filtered",
+                                m_RowCount);
+}
+
+void CPlayerListFilter::ClickColumn(CPlayerInfo& list, int column)
+{
+    if (column <= 0 || column >= PLAYER_LIST_COLUMN_COUNT)
+        return;
+    if (column == m_SortColumn) {
+        m_Ascending = !m_Ascending;
+    } else {
+        m_Ascending = column == RATING_COLUMN;
+        m_SortColumn = column;
+    }
+    list.SortFiltered(ENTRY_COLUMNS[column], m_Ascending);
+    CollectDateRows(list);
+}

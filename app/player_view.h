@@ -1,0 +1,33 @@
+#pragma once
+// The players pane: every player with the standing in the round shown, one column per
+// tie-break of the ranking order.
+#include <optional>
+
+#include "reports/views/vexil_view.h"
+
+class CPlayerListWidget;
+class QLabel;
+
+class CPlayerView : public CVexilView {
+    Q_OBJECT
+public:
+    CPlayerView(CVexilDoc& document, QWidget* parent = nullptr);
+
+    void RefreshView() override;
+    void OnUpdate(int hint) override;
+
+    CPlayerListWidget* List() const { return m_List; }
+    QLabel* Caption() const { return m_Caption; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void BuildColumns();
+    void Fill();
+    // Runs a command through the main window's action, as its menu would.
+    void TriggerCommand(int id);
+
+    QLabel* m_Caption = nullptr;
+    CPlayerListWidget* m_List = nullptr;
+};
