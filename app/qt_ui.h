@@ -20,6 +20,8 @@ public:
     void SetProgressText(int level, const std::string& text) override;
     void UpdateProgressBar(int op, int value) override;
     void CloseProgress() override;
+    std::optional<sWebDialogValues> EditWebSettings(const sWebDialogValues& values) override;
+    void OpenInBrowser(const std::string& url) override;
 
 private:
     QPointer<QWidget> m_Parent;

@@ -54,7 +54,7 @@ const std::vector<sCommandInfo>& CommandTable()
         {ID_EXCEL_RANKING, "Excel Report Ranking", "", "Export the players and ranking to Excel"},
         {ID_EXCEL_CROSS_TABLE, "Excel Report Cross Table", "", "Export the cross table to Excel"},
         {ID_OPTIONS, "Options...", "", "Default folders, Excel templates and rating lists"},
-        {ID_PUBLISH_WEB, "Publish to Web...", "", "Publish the tournament as a web site"},
+        {ID_PUBLISH_WEB, "Publish to Web...", "", "Create HTML reports"},
         {ID_WINDOW_CASCADE, "&Cascade", "", "Arrange the windows overlapping"},
         {ID_WINDOW_TILE_HORZ, "Tile &Horizontally", "", "Arrange the windows one above the other"},
         {ID_WINDOW_TILE_VERT, "Tile &Vertically", "", "Arrange the windows side by side"},

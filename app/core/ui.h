@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/core/web_dialog_values.h"
 #include "platform/messages.h"
 
 // A file dialog: its title, a filter in the form "Name (*.a)|*.a|All Files (*.*)|*.*||",
@@ -53,6 +54,11 @@ public:
     // op 0 range 1..value, 1 step size, 2 position, 3 one step; others nothing.
     virtual void UpdateProgressBar(int op, int value) = 0;
     virtual void CloseProgress() = 0;
+
+    // The Website Generation dialog filled with values; nullopt when it was cancelled.
+    virtual std::optional<sWebDialogValues> EditWebSettings(const sWebDialogValues& values) = 0;
+    // Opens an address (such as a file URL) in the desktop's browser.
+    virtual void OpenInBrowser(const std::string& url) = 0;
 
     // Short forms for the document's messages.
     platform::MessageAnswer Message(const std::string& text, platform::MessageIcon icon = platform::MessageIcon::None,

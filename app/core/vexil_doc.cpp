@@ -9,7 +9,7 @@ CVexilDoc::CVexilDoc(CVexilSession& session, IUi& ui, IViews& views) : m_Session
 
 bool CVexilDoc::OnCommand(int id)
 {
-    return OnFileCommand(id) || OnRoundCommand(id);
+    return OnFileCommand(id) || OnRoundCommand(id) || OnWebCommand(id);
 }
 
 void CVexilDoc::UpdateAllViews(int hint)

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/core/session.h"
+#include "app/core/web_dialog_values.h"
+#include "reports/web/federation_names.h"
 
 class CPlayer;
 class IRoundWindows;
@@ -77,11 +79,20 @@ public:
     std::string GetPairingTypeText() const;
     bool IsRoundRobin() const;
 
+    // ---- Web: Publish to Web, Export to PGN (vexil_doc_web.cpp) ----
+    void OnPublishToWeb();
+    void OnExportPgn();
+    // The dialog's values from the tournament's web settings.
+    sWebDialogValues WebDialogValues() const;
+    // The program's federation table without its empty slots.
+    std::vector<sFederationName> FederationTable() const;
+
 private:
     bool OnRoundCommand(int id);
     IRoundWindows* m_pRoundWindows = nullptr;
 
     bool OnFileCommand(int id);
+    bool OnWebCommand(int id);
     bool OpenChosenFile(int openMode, const char* title, const char* filter);
     bool ImportTrfBytes(std::string_view bytes);
     void AddToRecentFiles(const std::filesystem::path& path);

@@ -1,8 +1,7 @@
 #include "reports/web/pgn_records.h"
 
-#include <fstream>
-
 #include "platform/format.h"
+#include "platform/safe_file.h"
 #include "platform/text.h"
 #include "reports/web/web_names.h"
 #include "reports/web/web_rounds.h"
@@ -105,11 +104,6 @@ std::string PgnRecords(const CTournament& tournament, int r, const std::vector<s
 bool WritePgnFile(const std::filesystem::path& path, const CTournament& tournament, int r,
                   const std::vector<sFederationName>& federations)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    const std::string text = platform::ToCrLf(PgnRecords(tournament, r, federations));
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return !out.fail();
+    std::string error;
+    return platform::WriteFileReplacing(path, platform::ToCrLf(PgnRecords(tournament, r, federations)), error);
 }

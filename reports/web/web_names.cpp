@@ -32,13 +32,6 @@ std::string_view TrimLeadingBlanks(std::string_view text)
     return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
-std::string_view TrimBlanks(std::string_view text)
-{
-    text = TrimLeadingBlanks(text);
-    const std::size_t last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
 std::optional<std::string> PictureName(std::string_view ratingId)
 {
     const std::string_view id = TrimBlanks(ratingId);

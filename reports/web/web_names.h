@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "tournament/rating_list_columns.h"
+
 // Letters and digits as they are, every other byte as "_XX" in upper-case hex;
 // an empty code is "_", which no other code gives.
 std::string SafeFileName(std::string_view code);
 // The trimmed rating id as a picture name, when it is not empty and holds no path.
 std::optional<std::string> PictureName(std::string_view ratingId);
-// Blanks removed at both ends.
-std::string_view TrimBlanks(std::string_view text);
+// Blanks removed at the start; TrimBlanks (both ends) comes with the field cutters.
 std::string_view TrimLeadingBlanks(std::string_view text);
 // "file://" and the absolute path with every byte but the unreserved ones and "/" as %XX.
 std::string FileUrl(const std::filesystem::path& absolutePath);

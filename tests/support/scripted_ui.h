@@ -4,6 +4,7 @@
 // message boxes go through the same script while it lives.
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,6 +45,15 @@ public:
     void UpdateProgressBar(int op, int value) override;
     void CloseProgress() override;
 
+    // The Website Generation dialog: each call takes the next answer, which edits the
+    // values it is shown or cancels with nullopt; what was shown and opened is kept.
+    using WebDialogAnswer = std::function<std::optional<sWebDialogValues>(sWebDialogValues)>;
+    void ExpectWebDialog(WebDialogAnswer answer);
+    std::optional<sWebDialogValues> EditWebSettings(const sWebDialogValues& values) override;
+    void OpenInBrowser(const std::string& url) override;
+    const std::vector<sWebDialogValues>& WebDialogsShown() const { return m_WebDialogsShown; }
+    const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
+
 private:
     enum class Kind { Message, OpenFile, SaveFile, Folder, TrfOptions };
     struct sStep {
@@ -61,6 +71,9 @@ private:
     std::vector<platform::sMessage> m_Messages;
     std::vector<sTrfImportOffer> m_TrfOffers;
     std::vector<std::string> m_ProgressTexts;
+    std::deque<WebDialogAnswer> m_WebDialogAnswers;
+    std::vector<sWebDialogValues> m_WebDialogsShown;
+    std::vector<std::string> m_OpenedUrls;
 };
 
 // Views that only count what the document asks of them.
