@@ -1,15 +1,54 @@
 #include "app/slot_views.h"
 
 #include "app/core/view_slots.h"
+#include "app/core/vexil_doc.h"
+#include "app/help.h"
 #include "app/placeholder_view.h"
 #include "app/player_view.h"
 #include "app/splitter_view.h"
+#include "reports/views/report_views.h"
+#include "reports/views/title_view.h"
+
+namespace {
+
+// The report views ask for their help topic; the pages live beside the program.
+template <class View>
+View* WithHelp(View* view, CVexilDoc& document)
+{
+    QObject::connect(view, &View::HelpRequested, view,
+                     [&document](const QString& topic) { OpenHelpTopic(document.Session(), topic.toStdString()); });
+    return view;
+}
+
+}  // namespace
 
 CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
 {
     switch (slot) {
     case SLOT_OVERVIEW:
         return new CSplitterView(document, parent);
+    case SLOT_RANKING:
+        return WithHelp(new CReportRanking(document, parent), document);
+    case SLOT_TOURNAMENT_RESULTS:
+        return WithHelp(new CReportTournament(document, parent), document);
+    case SLOT_RATING_RESULTS:
+        return WithHelp(new CReportRatings(document, parent), document);
+    case SLOT_CROSS_TABLE:
+        return WithHelp(new CReportCrossTable(document, parent), document);
+    case SLOT_PAIRING:
+        return WithHelp(new CReportPairings(document, parent), document);
+    case SLOT_RANKING_GAMES:
+        return WithHelp(new CReportRankingGames(document, parent), document);
+    case SLOT_TITLE_RESULTS:
+        return WithHelp(new CTitleView(document, parent), document);
+    case SLOT_PAIRING_LOG:
+        return WithHelp(new CPairingLog(document, parent), document);
+    case SLOT_TRF_REPORT:
+        return WithHelp(new CReportTRF(document, parent), document);
+    case SLOT_IT3_REPORT:
+        return WithHelp(new CReportIT3(document, parent), document);
+    case SLOT_BOARD_LIST:
+        return WithHelp(new CReportBoardList(document, parent), document);
     case SLOT_PLAYERS:
         return new CPlayerView(document, parent);
     default:

@@ -59,6 +59,12 @@ public:
     const std::vector<std::filesystem::path>& RecentFiles() const { return m_RecentFiles; }
     void SetRecentFiles(std::vector<std::filesystem::path> files) { m_RecentFiles = std::move(files); }
 
+    // ---- Reports (vexil_doc_reports.cpp) ----
+    // Asks for a text file and writes the report of the kind into it with CR LF line ends;
+    // the start round and the old-TRF06 flag serve the FIDE rating report. False when
+    // cancelled or the file could not be written (then with a message).
+    bool SaveReportAs(int kind, int startRound, bool oldTrf06);
+
     // ---- Web: Publish to Web, Export to PGN (vexil_doc_web.cpp) ----
     void OnPublishToWeb();
     void OnExportPgn();
