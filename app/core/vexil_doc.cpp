@@ -9,7 +9,7 @@ CVexilDoc::CVexilDoc(CVexilSession& session, IUi& ui, IViews& views) : m_Session
 
 bool CVexilDoc::OnCommand(int id)
 {
-    return OnFileCommand(id) || OnWebCommand(id);
+    return OnFileCommand(id) || OnWebCommand(id) || OnExcelCommand(id);
 }
 
 void CVexilDoc::UpdateAllViews(int hint)
