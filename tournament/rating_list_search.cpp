@@ -29,13 +29,19 @@ int CPlayerInfo::FindByName(std::string_view name)
     const auto begin = m_ByName.begin() + (first - m_NamePrefixes.begin());
     const auto end = m_ByName.begin() + (last - m_NamePrefixes.begin());
 
-    // Within it the names that start with the text lie together, from the first one whose
-    // start does not order before the text.
-    const auto found = std::partition_point(begin, end, [this, name](int index) {
-        const std::string_view entryName = m_Entries[index].Text(RLC_NAME);
-        return CompareFolded(entryName.substr(0, name.size()), name) < 0;
-    });
-    if (found == end || !StartsWithFolded(m_Entries[*found].Text(RLC_NAME), Folded(name))) {
+    // Usually the range's first name starts with the text; otherwise the names that do lie
+    // together within it, from the first one whose start does not order before the text.
+    const std::string folded = Folded(name);
+    const auto startsWithText = [this, &folded](int index) {
+        return StartsWithFolded(m_Entries[index].Text(RLC_NAME), folded);
+    };
+    auto found = begin;
+    if (found != end && !startsWithText(*found))
+        found = std::partition_point(begin, end, [this, name](int index) {
+            const std::string_view entryName = m_Entries[index].Text(RLC_NAME);
+            return CompareFolded(entryName.substr(0, name.size()), name) < 0;
+        });
+    if (found == end || !startsWithText(*found)) {
         m_nCursor = -1;
         return -1;
     }
