@@ -5,6 +5,7 @@
 #include "app/help.h"
 #include "app/placeholder_view.h"
 #include "app/player_view.h"
+#include "app/results_view.h"
 #include "app/splitter_view.h"
 #include "reports/views/report_views.h"
 #include "reports/views/title_view.h"
@@ -27,6 +28,8 @@ CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
     switch (slot) {
     case SLOT_OVERVIEW:
         return new CSplitterView(document, parent);
+    case SLOT_RESULTS:
+        return new CResultsView(document, parent);
     case SLOT_RANKING:
         return WithHelp(new CReportRanking(document, parent), document);
     case SLOT_TOURNAMENT_RESULTS:
