@@ -3,6 +3,8 @@
 #include "app/core/view_slots.h"
 #include "app/core/vexil_doc.h"
 #include "app/help.h"
+#include "app/pairing_cards_view.h"
+#include "app/player_cards_view.h"
 #include "app/placeholder_view.h"
 #include "app/player_view.h"
 #include "app/splitter_view.h"
@@ -27,6 +29,10 @@ CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
     switch (slot) {
     case SLOT_OVERVIEW:
         return new CSplitterView(document, parent);
+    case SLOT_PLAYER_CARDS:
+        return WithHelp(new CPlayerCardsView(document, parent), document);
+    case SLOT_PAIRING_CARDS:
+        return WithHelp(new CPairingCardsView(document, parent), document);
     case SLOT_RANKING:
         return WithHelp(new CReportRanking(document, parent), document);
     case SLOT_TOURNAMENT_RESULTS:
