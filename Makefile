@@ -15,7 +15,7 @@ DEBUG_DIR := build/debug
 BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
-ARGS ?= --help
+FILE ?=
 
 .PHONY: deps test-deps fuzz-deps run test bench fuzz clean
 
@@ -40,9 +40,7 @@ fuzz-deps:
 run: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXIL_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
-	@if [ -x $(RELEASE_DIR)/app/vexil ]; then $(RELEASE_DIR)/app/vexil; \
-	elif [ -x $(RELEASE_DIR)/vexutil/vexutil ]; then $(RELEASE_DIR)/vexutil/vexutil $(ARGS); \
-	else echo "Built the libraries; neither vexil nor vexutil exists yet."; fi
+	$(RELEASE_DIR)/app/vexil $(FILE)
 
 test: test-deps
 	cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXIL_SANITIZE=ON

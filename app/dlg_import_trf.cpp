@@ -34,6 +34,7 @@ CDlgImportTrf::CDlgImportTrf(const sTrfImportOffer& offer, QWidget* parent) : QD
     auto* preferred = new QLabel(ToQString(PreferredConfigurationText(offer)), this);
     preferred->setObjectName("ctl_1282");
     preferred->setWordWrap(true);
+    preferred->setMinimumWidth(preferred->fontMetrics().horizontalAdvance(QString(60, 'x')));
     layout->addWidget(preferred);
 
     auto* scoring = new QGroupBox("Scoring system", this);

@@ -1,14 +1,32 @@
 #include "app/frame_commands.h"
 
+#include <QPageSetupDialog>
+
 #include "app/core/command_ids.h"
+#include "app/dlg_credits.h"
+#include "app/dlg_logo.h"
 #include "app/help.h"
 #include "app/main_frame.h"
+#include "app/options_sheet.h"
+#include "reports/views/print_settings.h"
 
 bool RunFrameDialogCommand(int id, CMainFrame& frame)
 {
     switch (id) {
     case ID_HELP_FINDER:
         OpenHelpTopic(frame.Document().Session(), "");
+        return true;
+    case ID_APP_ABOUT:
+        CDlgLogo(&frame, 0).exec();
+        return true;
+    case ID_CREDITS:
+        CDlgCredits(&frame).exec();
+        return true;
+    case ID_OPTIONS:
+        COptionsSheet(frame.Document().Session(), frame.Document().Ui(), frame.Settings(), &frame).exec();
+        return true;
+    case ID_FILE_PRINT_SETUP:
+        QPageSetupDialog(&ApplicationPrinter(), &frame).exec();
         return true;
     default:
         return false;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -20,6 +21,8 @@
 #include "app/core/session.h"
 #include "app/core/settings_store.h"
 #include "app/frame_commands.h"
+#include "app/program_icon.h"
+#include "app/toolbar_icons.h"
 #include "app/slot_views.h"
 #include "reports/views/qt_text.h"
 #include "reports/views/vexil_view.h"
@@ -47,6 +50,8 @@ CMainFrame::CMainFrame(CVexilSession& session, IUi& ui, ISettingsStore& settings
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    setWindowIcon(ProgramIcon());
+    setAcceptDrops(true);
     connect(m_MdiArea, &QMdiArea::subWindowActivated, this, [this] { RefreshCommandStates(); });
     RefreshCommandStates();
 }
@@ -105,6 +110,7 @@ void CMainFrame::CreateToolBar()
 {
     m_ToolBar = addToolBar("Toolbar");
     m_ToolBar->setObjectName("toolbar_128");
+    m_ToolBar->setIconSize(QSize(20, 20));
     for (const int button : ToolbarButtons()) {
         if (button == 0) {
             m_ToolBar->addSeparator();
@@ -116,7 +122,9 @@ void CMainFrame::CreateToolBar()
             m_ToolBar->addWidget(m_RoundCombo);
             connect(m_RoundCombo, &QComboBox::activated, this, &CMainFrame::RoundChosen);
         } else {
-            m_ToolBar->addAction(m_Actions.at(button));
+            QAction* action = m_Actions.at(button);
+            action->setIcon(ToolbarIcon(button, style()));
+            m_ToolBar->addAction(action);
         }
     }
 }
@@ -343,4 +351,23 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     SaveWindowPlacement();
     event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            activateWindow();
+            m_Document.Session().m_OpenMode = OPEN_BY_EXTENSION;
+            m_Document.OpenDocumentFile(url.toLocalFile().toStdString());
+            RefreshCommandStates();
+            return;
+        }
 }

@@ -29,6 +29,7 @@ public:
     ~CMainFrame() override;
 
     CVexilDoc& Document() { return m_Document; }
+    ISettingsStore& Settings() { return m_Settings; }
     // The action of a command id; null for an id without one.
     QAction* Action(int id) const;
     QComboBox* RoundCombo() const { return m_RoundCombo; }
@@ -54,6 +55,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Files dropped on the window are opened, the first of them.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateActions();

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "app/dlg_get_path.h"
 #include "app/dlg_import_trf.h"
 #include "reports/views/qt_text.h"
 
@@ -108,7 +109,10 @@ std::optional<std::filesystem::path> CQtUi::ChooseFileToSave(const sFileChoice& 
 
 std::optional<std::filesystem::path> CQtUi::ChooseFolder(const std::filesystem::path& start)
 {
-    return ToPath(QFileDialog::getExistingDirectory(m_Parent, "Select Directory", QString::fromStdString(start.string())));
+    CDlgGetPath dialog(start, m_Parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.ChosenPath();
 }
 
 std::optional<sTrfImportChoice> CQtUi::ChooseTrfImportOptions(const sTrfImportOffer& offer)

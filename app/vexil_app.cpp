@@ -1,6 +1,7 @@
 #include "app/vexil_app.h"
 
 #include "app/core/command_ids.h"
+#include "app/dlg_logo.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr const char* RECENT_FILES_SECTION = "Recent File List";
+constexpr int SPLASH_MILLISECONDS = 2000;
 
 }  // namespace
 
@@ -27,6 +29,7 @@ CVexilApp::CVexilApp(std::filesystem::path resourceFolder, std::filesystem::path
 
 CVexilApp::~CVexilApp()
 {
+    delete m_Splash;
     platform::SetMessageSink({});
 }
 
@@ -48,11 +51,13 @@ bool CVexilApp::InitInstance(const sCommandLine& commandLine)
     m_MainFrame->LoadWindowPlacement();
     m_MainFrame->show();
     if (commandLine.file) {
+        m_Session.m_OpenMode = OPEN_BY_EXTENSION;
         if (!document.OpenDocumentFile(*commandLine.file))
             return false;
     } else {
         document.OnFileNew();
     }
+    m_Splash = new CDlgLogo(nullptr, SPLASH_MILLISECONDS);
     m_MainFrame->RefreshCommandStates();
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The desktop program: its settings, its session and its main window, from start-up to exit.
+#include <QPointer>
+
 #include <filesystem>
 #include <memory>
 
@@ -25,12 +27,15 @@ public:
     CVexilSession& Session() { return m_Session; }
     CMainFrame& MainFrame() { return *m_MainFrame; }
     ISettingsStore& Settings() { return m_Settings; }
+    // The start-up splash while it is shown.
+    QWidget* Splash() const { return m_Splash; }
 
 private:
     CQtSettingsStore m_Settings;
     CVexilSession m_Session;
     CQtUi m_Ui;
     std::unique_ptr<CMainFrame> m_MainFrame;
+    QPointer<QWidget> m_Splash;
 };
 
 // The folder of the shipped resources: beside the program, else ../share/vexil.

@@ -40,7 +40,7 @@ void CPlayer::Init(int index)
     m_InitialColor = COLOR_WHITE;
     m_Withdrawn = 0;
     const int unplayed = FullResultByte();
-    for (int r = 0; r < MAX_ROUNDS; ++r) {
+    for (int r = 0; r < ROUND_SLOTS; ++r) {
         m_Table[r] = 0;
         m_Result[r] = static_cast<int8_t>(unplayed);
         m_GameType[r] = GAME_NONE;

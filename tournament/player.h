@@ -218,15 +218,18 @@ public:
     char m_Flags[16] = {};
 
 private:
-    uint8_t m_Absent[MAX_ROUNDS] = {};
-    uint8_t m_Pairable[MAX_ROUNDS] = {};
+    // One entry past the last round: with every round paired, the round shown is the one
+    // after them, and what is read there is an unplayed round.
+    static constexpr int ROUND_SLOTS = MAX_ROUNDS + 1;
+    uint8_t m_Absent[ROUND_SLOTS] = {};
+    uint8_t m_Pairable[ROUND_SLOTS] = {};
     uint8_t m_Withdrawn = 0;
-    int32_t m_Table[MAX_ROUNDS] = {};
-    int32_t m_Color[MAX_ROUNDS] = {};
-    int32_t m_Float[MAX_ROUNDS] = {};
-    int8_t m_GameType[MAX_ROUNDS] = {};
-    int8_t m_Result[MAX_ROUNDS] = {};
-    int32_t m_Opponent[MAX_ROUNDS] = {};
+    int32_t m_Table[ROUND_SLOTS] = {};
+    int32_t m_Color[ROUND_SLOTS] = {};
+    int32_t m_Float[ROUND_SLOTS] = {};
+    int8_t m_GameType[ROUND_SLOTS] = {};
+    int8_t m_Result[ROUND_SLOTS] = {};
+    int32_t m_Opponent[ROUND_SLOTS] = {};
     int32_t m_Rank[MAX_ROUNDS + 1] = {};
     int32_t m_Index = 0;
 };

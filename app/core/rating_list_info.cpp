@@ -15,16 +15,16 @@ const std::array<const char*, RATING_LIST_TYPE_COUNT> g_RatingListTypeNames = {
 
 const std::array<int, RATING_LIST_TYPE_COUNT> g_RatingListTypeCodes = {0, 1, 2, 3, 6, 7, 10, 0, 9, 4};
 
-int RatingListTypeFromCode(int code)
+RatingListType RatingListTypeFromCode(int code)
 {
     if (code < 0)
-        return 0;
+        return RLT_UNDETERMINED;
     if (code == 1)
-        return 1;
-    for (int type = 2; type < RATING_LIST_TYPE_COUNT; ++type)
+        return RLT_NO_LIST;
+    for (int type = RLT_CUSTOM; type < RATING_LIST_TYPE_COUNT; ++type)
         if (g_RatingListTypeCodes[type] == code)
-            return type;
-    return 0;
+            return static_cast<RatingListType>(type);
+    return RLT_UNDETERMINED;
 }
 
 int RatingListCodeFromType(int type)

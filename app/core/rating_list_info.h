@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
+#include "tournament/rating_list_type.h"
+
 struct sRatinglistInfo {
-    int type = 0;  // a RatingListType, 0..9
+    RatingListType type = RLT_UNDETERMINED;
     std::string label;
     std::string path;
     bool operator==(const sRatinglistInfo&) const = default;
 };
-
-constexpr int RATING_LIST_TYPE_COUNT = 10;
 
 // Display names by type.
 extern const std::array<const char*, RATING_LIST_TYPE_COUNT> g_RatingListTypeNames;
@@ -20,7 +20,7 @@ extern const std::array<int, RATING_LIST_TYPE_COUNT> g_RatingListTypeCodes;
 
 // The type a stored code stands for: negative codes and unknown codes are type 0, code 1
 // is type 1, other codes the type in 2..9 that stores them.
-int RatingListTypeFromCode(int code);
+RatingListType RatingListTypeFromCode(int code);
 // The code to store for a type. Type 0 shares code 0 with the national list, so it is
 // stored as -1, which reads back as type 0.
 int RatingListCodeFromType(int type);

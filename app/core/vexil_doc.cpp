@@ -1,11 +1,14 @@
 #include "app/core/vexil_doc.h"
 
 #include "app/core/views.h"
+#include "tournament/rating_list.h"
 
 CVexilDoc::CVexilDoc(CVexilSession& session, IUi& ui, IViews& views) : m_Session(session), m_Ui(ui), m_Views(views)
 {
     ResetTournament();
 }
+
+CVexilDoc::~CVexilDoc() = default;
 
 bool CVexilDoc::OnCommand(int id)
 {

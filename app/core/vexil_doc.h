@@ -3,6 +3,7 @@
 // that works on it. Its commands are split by area into files vexil_doc_<area>.cpp;
 // each area declares its part in a block of its own below.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,13 +11,17 @@
 #include "app/core/session.h"
 #include "app/core/web_dialog_values.h"
 #include "reports/web/federation_names.h"
+#include "tournament/rating_list_type.h"
 
+class CPlayerInfo;
 class IUi;
 class IViews;
+struct sRatinglistInfo;
 
 class CVexilDoc {
 public:
     CVexilDoc(CVexilSession& session, IUi& ui, IViews& views);
+    ~CVexilDoc();
     CVexilDoc(const CVexilDoc&) = delete;
     CVexilDoc& operator=(const CVexilDoc&) = delete;
 
@@ -59,6 +64,19 @@ public:
     const std::vector<std::filesystem::path>& RecentFiles() const { return m_RecentFiles; }
     void SetRecentFiles(std::vector<std::filesystem::path> files) { m_RecentFiles = std::move(files); }
 
+    // ---- The rating list attached for the player pages (vexil_doc_rating_list.cpp) ----
+    // The choice of the player pages that drops the attached list.
+    static constexpr const char* NO_LIST_ENTRY = "--- use no list ---";
+    // Opens a registered list; false with a message when it cannot be read, and then no
+    // list is attached.
+    bool LoadRatingList(const sRatinglistInfo& info);
+    // Opens a chosen file as a list, its type from the extension; NO_LIST_ENTRY drops the list.
+    bool LoadRatingListFile(const std::string& path);
+    bool DropRatingList();
+    int GetRatingListCount() const;
+    // Null while no list is attached.
+    CPlayerInfo* RatingList() const { return m_pRatingList.get(); }
+
     // ---- Reports (vexil_doc_reports.cpp) ----
     // Asks for a text file and writes the report of the kind into it with CR LF line ends;
     // the start round and the old-TRF06 flag serve the FIDE rating report. False when
@@ -75,6 +93,7 @@ public:
 
 private:
     bool OnFileCommand(int id);
+    bool OpenRatingList(const std::string& path, RatingListType type);
     bool OnWebCommand(int id);
     bool OpenChosenFile(int openMode, const char* title, const char* filter);
     bool ImportTrfBytes(std::string_view bytes);
@@ -88,4 +107,5 @@ private:
     std::string m_Title;
     std::filesystem::path m_PathName;
     std::vector<std::filesystem::path> m_RecentFiles;
+    std::unique_ptr<CPlayerInfo> m_pRatingList;
 };

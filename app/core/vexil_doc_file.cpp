@@ -5,6 +5,7 @@
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
 #include "app/core/views.h"
+#include "tournament/rating_list.h"
 #include "platform/format.h"
 #include "platform/safe_file.h"
 
@@ -61,6 +62,7 @@ bool CVexilDoc::OnFileCommand(int id)
         const std::size_t index = static_cast<std::size_t>(id - ID_FILE_MRU_FILE1);
         if (index < m_RecentFiles.size()) {
             const std::filesystem::path path = m_RecentFiles[index];
+            m_Session.m_OpenMode = OPEN_BY_EXTENSION;
             OpenDocumentFile(path);
         }
         return true;
@@ -89,6 +91,7 @@ void CVexilDoc::OnFileNew()
     if (!SaveModified())
         return;
     ResetTournament();
+    m_pRatingList.reset();
     m_Modified = false;
     m_PathName.clear();
     m_Title.clear();
@@ -131,6 +134,7 @@ bool CVexilDoc::OpenDocumentFile(const std::filesystem::path& path)
                      platform::MessageIcon::Error);
         return false;
     }
+    m_pRatingList.reset();
     const bool loaded = LoadFromBytes(bytes, path);
     AddToRecentFiles(path);
     // An import is saved under a new name, and a refused file is never overwritten by

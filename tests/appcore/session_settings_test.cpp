@@ -37,8 +37,8 @@ TEST_F(SessionSettings, RatingListsWithAGapAreRenumberedOnExit)
 
     session.LoadRatingLists(settings);
     ASSERT_EQ(session.m_RatingLists.size(), 2u);
-    EXPECT_EQ(session.m_RatingLists[0], (sRatinglistInfo{4, "FIDE", "/lists/fide.xml"}));
-    EXPECT_EQ(session.m_RatingLists[1], (sRatinglistInfo{7, "List 3", "/lists/club.csv"}));
+    EXPECT_EQ(session.m_RatingLists[0], (sRatinglistInfo{RLT_FIDE_XML_STANDARD, "FIDE", "/lists/fide.xml"}));
+    EXPECT_EQ(session.m_RatingLists[1], (sRatinglistInfo{RLT_NATIONAL_CSV, "List 3", "/lists/club.csv"}));
 
     session.SaveSettings(settings);
     EXPECT_EQ(settings.values["Rating Lists/RLCount"], "2");
@@ -66,7 +66,7 @@ TEST_F(SessionSettings, RatingListTypesSurviveTheirStoredCodes)
         EXPECT_EQ(session.m_RatingLists[0].type, type) << "code " << code.value_or(-99);
     }
     for (int type = 0; type < RATING_LIST_TYPE_COUNT; ++type) {
-        session.m_RatingLists = {{type, "L", "/l"}};
+        session.m_RatingLists = {{static_cast<RatingListType>(type), "L", "/l"}};
         CMemorySettings stored;
         session.SaveSettings(stored);
         session.LoadRatingLists(stored);

@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <cctype>
+
+#include "app/core/rating_list_info.h"
+#include "app/core/ui.h"
+#include "app/core/vexil_doc.h"
+#include "tournament/rating_list.h"
+
+namespace {
+
+std::string LowerExtension(const std::string& path)
+{
+    std::string end = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return end;
+}
+
+}  // namespace
+
+bool CVexilDoc::OpenRatingList(const std::string& path, RatingListType type)
+{
+    auto list = std::make_unique<CPlayerInfo>();
+    try {
+        if (list->Open(path, type) == 0) {
+            m_pRatingList.reset();
+            m_Ui.Message("Can't parse ratinglist of the given type.", platform::MessageIcon::Error);
+            return false;
+        }
+    } catch (const CVexilException& error) {
+        m_pRatingList.reset();
+        m_Ui.Message(std::string(error.what()).substr(0, 255), platform::MessageIcon::Error);
+        return false;
+    }
+    m_pRatingList = std::move(list);
+    return true;
+}
+
+bool CVexilDoc::LoadRatingList(const sRatinglistInfo& info)
+{
+    return OpenRatingList(info.path, info.type);
+}
+
+bool CVexilDoc::LoadRatingListFile(const std::string& path)
+{
+    if (path == NO_LIST_ENTRY)
+        return DropRatingList();
+    const std::string extension = LowerExtension(path);
+    const RatingListType type = extension == ".csv"   ? RLT_NATIONAL_CSV
+                                : extension == ".qvt" ? RLT_TOURNAMENT_FILE
+                                                      : RLT_UNDETERMINED;
+    return OpenRatingList(path, type);
+}
+
+bool CVexilDoc::DropRatingList()
+{
+    m_pRatingList.reset();
+    return true;
+}
+
+int CVexilDoc::GetRatingListCount() const
+{
+    return m_pRatingList ? m_pRatingList->GetEntryCount() : 0;
+}

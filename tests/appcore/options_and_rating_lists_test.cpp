@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "app/core/options_edit.h"
+#include "app/core/vexil_doc.h"
+#include "support/fixture_files.h"
+#include "support/scratch_folder.h"
+#include "support/scripted_ui.h"
+#include "support/tournament_fixture.h"
+#include "tournament/rating_list.h"
+
+namespace {
+
+class OptionsAndLists : public ::testing::Test {
+protected:
+    OptionsAndLists() : session(folder.Path() / "program", folder.Path() / "docs"), document(session, ui, views)
+    {
+        session.LoadPathSettings(settings);
+    }
+
+    sGlobalStateReset globalReset;
+    CScratchFolder folder;
+    CMemorySettings settings;
+    CScriptedUi ui;
+    CRecordingViews views;
+    CVexilSession session;
+    CVexilDoc document;
+};
+
+// OK stores only what was edited; nothing edited stores nothing.
+TEST_F(OptionsAndLists, AcceptingStoresOnlyEditedValues)
+{
+    const auto before = settings.values;
+    ApplyOptionsEdits(session, settings, {});
+    EXPECT_EQ(settings.values, before);
+
+    sOptionsEdits edits;
+    edits.paths[DEFPATH_PUBLISH] = "/srv/www";
+    edits.templates[2] = "/mine/r.xltx";
+    ApplyOptionsEdits(session, settings, edits);
+    EXPECT_EQ(settings.values["Settings/DefPath_Publish"], "/srv/www");
+    EXPECT_EQ(settings.values["Settings/DefTemplate_Ranking"], "/mine/r.xltx");
+    EXPECT_EQ(session.m_DefPaths[DEFPATH_PUBLISH].value, "/srv/www");
+    EXPECT_EQ(settings.values.size(), before.size() + 2);
+}
+
+TEST_F(OptionsAndLists, DefaultButtons)
+{
+    const std::string userData = (folder.Path() / "docs" / "Vantrel").string();
+    EXPECT_EQ(DefaultFolderValue(session, DEFPATH_USER_DATA), userData);
+    // The user data folder as stored, not as edited on the page but not yet accepted.
+    session.m_DefPaths[DEFPATH_USER_DATA].value = "/old/data/";
+    EXPECT_EQ(DefaultFolderValue(session, DEFPATH_TOURNAMENT_FILES), "/old/data");
+    EXPECT_EQ(DefaultFolderValue(session, DEFPATH_EXCEL_TEMPLATES), (folder.Path() / "program" / "templates").string());
+    session.m_DefPaths[DEFPATH_USER_DATA].value = "/";
+    EXPECT_EQ(DefaultFolderValue(session, DEFPATH_RATING_LISTS), "/");
+
+    session.m_DefPaths[DEFPATH_EXCEL_TEMPLATES].value = "/tpl//";
+    EXPECT_EQ(DefaultTemplateValue(session, 5), "/tpl/CrossTable.xltx");
+}
+
+TEST_F(OptionsAndLists, TypePositionsAndBrowsedLabels)
+{
+    EXPECT_EQ(RatingListTypeFromPosition(0), RLT_UNNAMED);
+    EXPECT_EQ(RatingListTypeFromPosition(6), RLT_FIDE_TXT);
+    EXPECT_EQ(RatingListTypeFromPosition(-1), std::nullopt);
+    EXPECT_EQ(RatingListTypeFromPosition(7), std::nullopt);
+    EXPECT_EQ(PositionFromRatingListType(RLT_NATIONAL_CSV), 4);
+    EXPECT_EQ(LabelForBrowsedFile("  ", "/lists/players.csv"), "players");
+    EXPECT_EQ(LabelForBrowsedFile(" Club ", "/lists/players.csv"), "Club");
+}
+
+// A list is registered only when its reader reads it; the reader's own message is shown.
+TEST_F(OptionsAndLists, AddTriesTheListFirst)
+{
+    const std::filesystem::path csv = folder.Write("club.csv", ReadFixture("ratinglist/national.csv"));
+    EXPECT_TRUE(TryAddRatingList(session, ui, {RLT_NATIONAL_CSV, "Club", csv.string()}));
+    ASSERT_EQ(session.m_RatingLists.size(), 1u);
+
+    ui.ExpectMessage("Cannot open file");
+    EXPECT_FALSE(TryAddRatingList(session, ui, {RLT_NATIONAL_CSV, "Gone", (folder.Path() / "gone.csv").string()}));
+    const std::filesystem::path notXml = folder.Write("list.xml", ReadFixture("ratinglist/no_markup.xml"));
+    ui.ExpectMessage("");
+    EXPECT_FALSE(TryAddRatingList(session, ui, {RLT_FIDE_XML_STANDARD, "X", notXml.string()}));
+    EXPECT_EQ(session.m_RatingLists.size(), 1u);
+    EXPECT_EQ(DeleteRatingListQuestion(session.m_RatingLists[0]),
+              "Are you sure you want to remove list 'Club'\n(File: " + csv.string() + ")?");
+}
+
+// The document's list: chosen by extension, dropped on request, and never attached half-read.
+TEST_F(OptionsAndLists, DocumentAttachesOnlyListsThatRead)
+{
+    const std::filesystem::path csv = folder.Write("club.csv", ReadFixture("ratinglist/national.csv"));
+    EXPECT_TRUE(document.LoadRatingListFile(csv.string()));
+    ASSERT_NE(document.RatingList(), nullptr);
+    EXPECT_EQ(document.RatingList()->GetType(), RLT_NATIONAL_CSV);
+    EXPECT_GT(document.GetRatingListCount(), 0);
+
+    EXPECT_TRUE(document.LoadRatingListFile(CVexilDoc::NO_LIST_ENTRY));
+    EXPECT_EQ(document.RatingList(), nullptr);
+    EXPECT_EQ(document.GetRatingListCount(), 0);
+
+    EXPECT_TRUE(document.LoadRatingList({RLT_NATIONAL_CSV, "Club", csv.string()}));
+    const std::filesystem::path truncated = folder.Write("cut.xml", ReadFixture("ratinglist/truncated.xml"));
+    ui.ExpectMessage("");
+    EXPECT_FALSE(document.LoadRatingList({RLT_FIDE_XML_STANDARD, "Cut", truncated.string()}));
+    EXPECT_EQ(document.RatingList(), nullptr);
+    EXPECT_EQ(document.GetRatingListCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// Exports run against the built templates, their workbooks shown into a scratch folder and
+// recorded rather than opened.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/excel/workbook_show.h"
+#include "reports/excel/excel_session.h"
+#include "scripted_excel_host.h"
+#include "support/scratch_folder.h"
+
+#ifndef VEXIL_TEMPLATES_DIR
+#error "the excel suite defines VEXIL_TEMPLATES_DIR"
+#endif
+
+class CShownWorkbooks {
+public:
+    CShownWorkbooks()
+    {
+        xl::SetWorkbookOpener([this](const std::filesystem::path& file) {
+            files.push_back(file);
+            return true;
+        });
+    }
+    ~CShownWorkbooks() { xl::SetWorkbookOpener({}); }
+    CShownWorkbooks(const CShownWorkbooks&) = delete;
+    CShownWorkbooks& operator=(const CShownWorkbooks&) = delete;
+
+    std::vector<std::filesystem::path> files;
+};
+
+// The template list as the program starts with it, and the kind's shipped default.
+struct sTemplateSettings {
+    std::vector<std::string> templates{"--- no template ---", "- default template -"};
+    int lastTemplate = 1;
+    std::string defaultTemplate;
+
+    sExcelTemplateState State() { return {templates, lastTemplate, defaultTemplate}; }
+};
+
+inline sExcelEnvironment TestEnvironment(const CScratchFolder& scratch)
+{
+    return {scratch.Path() / "Vantrel", VEXIL_TEMPLATES_DIR};
+}
