@@ -268,6 +268,7 @@ bool CMainFrame::ShowView(int commandId)
     auto* window = new QMdiSubWindow;
     window->setObjectName(QString("slot_%1").arg(slot));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(ProgramIcon());
     CVexilView* view = CreateSlotView(slot, m_Document, window);
     window->setWidget(view);
     window->setWindowTitle(ToQString(ViewSlotTable()[slot].title));
@@ -361,13 +362,19 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 
 void CMainFrame::dropEvent(QDropEvent* event)
 {
-    for (const QUrl& url : event->mimeData()->urls())
+    if (OpenDroppedFile(event->mimeData()->urls()))
+        event->acceptProposedAction();
+}
+
+bool CMainFrame::OpenDroppedFile(const QList<QUrl>& urls)
+{
+    for (const QUrl& url : urls)
         if (url.isLocalFile()) {
-            event->acceptProposedAction();
             activateWindow();
             m_Document.Session().m_OpenMode = OPEN_BY_EXTENSION;
             m_Document.OpenDocumentFile(url.toLocalFile().toStdString());
             RefreshCommandStates();
-            return;
+            return true;
         }
+    return false;
 }

@@ -3,6 +3,7 @@
 // pane, and the child windows of the views, at most one per view slot.
 #include <QMainWindow>
 #include <QPointer>
+#include <QUrl>
 
 #include <array>
 #include <map>
@@ -49,6 +50,9 @@ public:
     bool IsViewShown(int slot) const override;
     void FillRoundCombo(int count) override;
     void ResetViews() override;
+
+    // Opens the first local file of a drop by its extension; false when there is none.
+    bool OpenDroppedFile(const QList<QUrl>& urls);
 
     void LoadWindowPlacement();
     void SaveWindowPlacement();

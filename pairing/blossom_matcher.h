@@ -4,12 +4,13 @@
 // Weights are doubled and negated internally, so every dual stays an integer vector
 // and no rational arithmetic is needed; the optimum is the one of the exact weights.
 //
-// The positional components (one per vertex, for the vertex's own edges only) just
-// break ties, yet they make every vector long. So the fixed components are matched
-// first; the optimal matchings are then the perfect matchings of the tight edges
-// that leave each blossom with a non-zero dual by one edge, and the tie-break is
-// settled position by position over them. Where that cannot be decided there, the
-// full vectors are matched.
+// The positional components (one per vertex) just break ties, yet they make every
+// vector long. So the fixed components are matched first; the optimal matchings are
+// then the perfect matchings of the tight edges that leave each blossom with a
+// non-zero dual by one edge, and the tie-break is settled position by position over
+// them. Where each component is decided by one vertex's partner (its own edges, or
+// for the Buchholz type the vertex below it) that works; where it cannot be decided
+// there, the full vectors are matched.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -46,15 +47,17 @@ private:
     void LoadWeights(const WeightSource& weight);
     // Matches with the first length components of every weight.
     bool Solve(int length, const ImprovementSink& improved);
-    // Whether every positional component of an edge belongs to one of its ends.
-    bool PositionsAtEndpoints() const;
+    static constexpr int NO_TIE_BREAK = -1;
+    // How the positional components follow the vertices, so that vertex k's partner
+    // decides component MW_POSITION + k + offset: 0 or 1, or NO_TIE_BREAK.
+    int TieBreakOffset() const;
     // The vertex sets of the blossoms whose dual is not zero.
     std::vector<std::vector<char>> ActiveBlossoms() const;
-    // The tie-break over the tight edges of the fixed optimum; false when it cannot be
-    // settled there.
-    bool RefinePositions();
-    // Component MW_POSITION + v of edge (v, w), or 0.
-    int64_t PositionValue(int v, int w) const;
+    // The tie-break over the tight edges of the optimum of the first MW_FIXED_COUNT +
+    // offset components; false when it cannot be settled there.
+    bool RefinePositions(int offset);
+    // A component of edge (v, w), or 0.
+    int64_t PositionValue(int v, int w, int component) const;
     void StartDuals();
     void MatchTightEdgesGreedily();
     int MatchedPairs() const;

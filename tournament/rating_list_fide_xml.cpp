@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/text.h"
 #include "tournament/rating_list_exception.h"

@@ -22,8 +22,7 @@ sRatingListRead ReadFideXml(RatingListType type, const std::string& path);
 sRatingListRead ReadNationalCsv(const std::string& path);
 // The players of a stored tournament file.
 sRatingListRead ReadTournamentFile(const std::string& path);
-// The form found from the file's content: a FIDE text header, XML, or the national list.
-// Throws CVexilException when the content is none of them.
-RatingListType DetectRatingListType(const std::string& path);
-// The reader of a type, after detection for RLT_UNDETERMINED; result 0 for types without one.
+// The reader of a type; for RLT_UNDETERMINED the form is found from the content (a FIDE text
+// header, XML, or the national list), and a file of none of them throws CVexilException.
+// Result 0 for the types without a reader.
 sRatingListRead ReadRatingList(const std::string& path, RatingListType type);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "tournament/rating_list_file.h"
+#include "tournament/rating_list_xml_chars.h"
 
 namespace {
 
@@ -11,34 +12,32 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kCommentStart = "<!--";
 constexpr std::string_view kCommentEnd = "-->";
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+using xml_chars::IsSpace;
 
 }  // namespace
 
-CXmlBuffer::CXmlBuffer(const CRatingListFile& file, std::size_t size) : m_File(file), m_Buffer(size)
+CXmlBuffer::CXmlBuffer(const CRatingListFile& file, std::size_t size)
+    : m_File(file), m_Buffer(std::make_unique_for_overwrite<char[]>(size)), m_Size(size)
 {
 }
 
 XmlStep CXmlBuffer::Refill()
 {
     if (m_Position > 0) {
-        std::memmove(m_Buffer.data(), m_Buffer.data() + m_Position, m_Held - m_Position);
+        std::memmove(m_Buffer.get(), m_Buffer.get() + m_Position, m_Held - m_Position);
         m_Held -= m_Position;
         m_Position = 0;
     }
-    if (m_Held == m_Buffer.size())
+    if (m_Held == m_Size)
         return XmlStep::TooLong;
-    const std::optional<std::size_t> count = m_File.Read(std::span(m_Buffer).subspan(m_Held));
+    const std::optional<std::size_t> count = m_File.Read(std::span(m_Buffer.get() + m_Held, m_Size - m_Held));
     if (!count)
         return XmlStep::ReadError;
     m_EndOfFile = *count == 0;
     m_Held += *count;
     if (!m_Started && m_Held > 0) {
         m_Started = true;
-        if (std::string_view(m_Buffer.data(), m_Held).starts_with(kByteOrderMark)) {
+        if (std::string_view(m_Buffer.get(), m_Held).starts_with(kByteOrderMark)) {
             m_ByteOrderMark = true;
             m_Position = kByteOrderMark.size();
         }
@@ -61,10 +60,12 @@ XmlStep CXmlBuffer::Incomplete()
 XmlStep CXmlBuffer::Next(std::string_view& element)
 {
     for (;;) {
-        const std::string_view held(m_Buffer.data() + m_Position, m_Held - m_Position);
+        const std::string_view held(m_Buffer.get() + m_Position, m_Held - m_Position);
         if (!m_NextIsTag) {
-            const std::size_t start = held.find_first_not_of(" \t\r\n");
-            if (start == std::string_view::npos) {
+            std::size_t start = 0;
+            while (start < held.size() && IsSpace(held[start]))
+                ++start;
+            if (start == held.size()) {
                 m_Position = m_Held;
             } else {
                 m_Position += start;

@@ -3,6 +3,7 @@
 // tag) out of a fixed buffer that it refills from the file, and parses a tag into its name
 // and attributes. Enough for the FIDE rating list; it validates nothing beyond the tags.
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +35,9 @@ private:
     XmlStep Incomplete();
 
     const CRatingListFile& m_File;
-    std::vector<char> m_Buffer;
+    // Left uninitialised: only the bytes read are ever looked at.
+    std::unique_ptr<char[]> m_Buffer;
+    std::size_t m_Size;
     std::size_t m_Held = 0;
     std::size_t m_Position = 0;
     bool m_NextIsTag = false;

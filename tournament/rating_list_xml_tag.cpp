@@ -1,26 +1,12 @@
 #include "tournament/rating_list_xml_pull.h"
 
+#include "tournament/rating_list_xml_chars.h"
+
 namespace {
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-bool IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsNameStart(char c)
-{
-    return IsLetter(c) || c == '_' || c == ':';
-}
-
-bool IsNameCharacter(char c)
-{
-    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
+using xml_chars::IsNameCharacter;
+using xml_chars::IsNameStart;
+using xml_chars::IsSpace;
 
 // Walks an element from left to right; every look past its end sees NUL.
 class CElementCursor {

@@ -60,7 +60,7 @@ const std::vector<sCommandInfo>& CommandTable()
         {ID_WINDOW_TILE_VERT, "Tile &Vertically", "", "Arrange the windows side by side"},
         {ID_NEXT_PANE, "Next Pane", "F6", "Activate the next window"},
         {ID_PREV_PANE, "Previous Pane", "Shift+F6", "Activate the previous window"},
-        {ID_HELP_FINDER, "Contents", "", "Open the help"},
+        {ID_HELP_FINDER, "Contents", "F1", "Open the help"},
         {ID_CREDITS, "Credits...", "", "Who helped to make the program"},
         {ID_APP_ABOUT, "&About Vexil...", "", "Program version and web page"},
     };

@@ -145,4 +145,16 @@ TEST_F(MainFrameTest, TournamentOpenScreenshot)
     Screenshot(*frame, "main_window");
 }
 
+// A file dropped on the window opens by its extension.
+TEST_F(MainFrameTest, DroppedFileOpens)
+{
+    const std::filesystem::path path = folder.Write("dropped.qvt", ReadFixture("qvt/small.qvt"));
+    session.m_OpenMode = OPEN_IMPORT_TRF;
+    EXPECT_FALSE(frame->OpenDroppedFile({QUrl("https://example.org/a.qvt")}));
+    EXPECT_TRUE(frame->OpenDroppedFile({QUrl::fromLocalFile(QString::fromStdString(path.string()))}));
+    EXPECT_EQ(frame->Document().GetPathName(), path);
+    EXPECT_FALSE(frame->Document().IsModified());
+    EXPECT_GT(g_PlayerCount, 0);
+}
+
 }  // namespace

@@ -134,8 +134,14 @@ TEST_F(OptionsSheetTest, HelpButtonsOpenTheirTopics)
     COptionsSheet sheet(session, ui, settings, nullptr);
     for (int page = 0; page < 3; ++page)
         Control<QPushButton>(Page(sheet, page), 57670)->click();
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    Page(sheet, 1);
+    QTest::keyClick(&sheet, Qt::Key_F1);
     SetUrlOpener(previous);
-    ASSERT_EQ(opened.size(), 3u);
+    ASSERT_EQ(opened.size(), 4u);
+    EXPECT_TRUE(opened[3].toLocalFile().endsWith("help/excel_templates.html"));
     EXPECT_TRUE(opened[0].toLocalFile().endsWith("help/default_file_locations.html"));
     EXPECT_TRUE(opened[1].toLocalFile().endsWith("help/excel_templates.html"));
     EXPECT_TRUE(opened[2].toLocalFile().endsWith("help/rating_lists.html"));

@@ -53,6 +53,8 @@ TEST_F(StartUp, FileOnTheCommandLineOpens)
         EXPECT_EQ(app.MainFrame().Document().GetPathName(), file);
         EXPECT_GT(g_PlayerCount, 0);
         ASSERT_NE(app.MainFrame().SlotWindow(SLOT_OVERVIEW), nullptr);
+        app.MainFrame().showNormal();
+        app.MainFrame().resize(1280, 800);
         Screenshot(app.MainFrame(), "main_window");
         app.Session().m_RatingLists.push_back({RLT_NATIONAL_CSV, "Club", "/lists/club.csv"});
         app.ExitInstance();

@@ -17,11 +17,13 @@ struct sRandomGraph {
     sEdgeWeight operator()(int i, int j) const { return edges[std::min(i, j) * vertices + std::max(i, j)]; }
 };
 
-enum class Positions { None, Partner, Tied, Scattered };
+enum class Positions { None, Partner, Tied, Scattered, FromBelow };
 
 // Weights from a tiny range make ties and odd cycles of tight edges common, so that
 // blossoms form, nest and expand. Positional parts: none, the engine's own (partner
-// + 1), values that tie, or components away from the edge's ends.
+// + 1), values that tie, components away from the edge's ends, or the Buchholz type's
+// (the partner's distance from the end at the lower end's successor and at the upper
+// end, and the lower end's place at component 0 for some edges).
 sRandomGraph MakeGraph(std::mt19937& random, int vertices, int range, Positions positions)
 {
     sRandomGraph graph;
@@ -50,6 +52,14 @@ sRandomGraph MakeGraph(std::mt19937& random, int vertices, int range, Positions 
             case Positions::Scattered:
                 edge.Set(MW_POSITION + (i + 1) % vertices, value(random));
                 edge.Set(MW_POSITION + 0, value(random) + 1);
+                break;
+            case Positions::FromBelow:
+                if (coin(random) == 0) {
+                    edge.Set(MW_POSITION + 0, i);
+                } else {
+                    edge.Set(MW_POSITION + i + 1, vertices - j);
+                    edge.Set(MW_POSITION + j, vertices - i);
+                }
                 break;
             }
         }
@@ -89,6 +99,40 @@ TEST(BlossomMatcher, FindsTheLexicographicMinimumOfRandomGraphs)
         ExpectOptimal(MakeGraph(random, vertices, range, positions),
                       "case " + std::to_string(round) + " with " + std::to_string(vertices) + " vertices");
     }
+}
+
+TEST(BlossomMatcher, FindsTheMinimumWhenEachComponentFollowsTheVertexBelow)
+{
+    std::mt19937 random(20261219);
+    for (int round = 0; round < 400; ++round) {
+        const int vertices = 2 * (1 + round % 5);
+        ExpectOptimal(MakeGraph(random, vertices, 1 + round % 3, Positions::FromBelow),
+                      "case " + std::to_string(round) + " with " + std::to_string(vertices) + " vertices");
+    }
+}
+
+// Edge 0-2 adds to the component of vertex 1's choice: 1's cheaper partner 3 leaves
+// 0 with 2 and costs more there than partner 2 does.
+TEST(BlossomMatcher, AnEdgeFromBelowCountsInTheComponentItShares)
+{
+    sRandomGraph graph;
+    graph.vertices = 4;
+    graph.components = MW_POSITION + 4;
+    graph.edges.resize(16);
+    auto set = [&graph](int i, int j, int member, int value) {
+        graph.edges[i * 4 + j].Set(MW_POSITION + member, value);
+    };
+    set(0, 1, 1, 5);
+    set(0, 2, 1, 1);
+    set(0, 2, 2, 10);
+    set(0, 3, 1, 1);
+    set(1, 2, 2, 3);
+    set(1, 3, 2, 1);
+    ExpectOptimal(graph, "edge from below");
+    CBlossomMatcher matcher;
+    ASSERT_TRUE(matcher.Run(4, graph, {}, 30000));
+    EXPECT_EQ(matcher.MateOf(0), 3);
+    EXPECT_EQ(matcher.MateOf(1), 2);
 }
 
 TEST(BlossomMatcher, PositionalComponentsMakeTheOptimumUnique)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rating_list_test_support.h"
+#include "support/scratch_folder.h"
 #include "tournament/rating_list.h"
 #include "tournament/rating_list_readers.h"
 
@@ -74,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       sReaderCase{"national.csv", RLT_NATIONAL_CSV, "national.golden"},
                       sReaderCase{"national_trailing_empty.csv", RLT_NATIONAL_CSV, "national_trailing_empty.golden"},
                       sReaderCase{"national_short_line.csv", RLT_NATIONAL_CSV, "national_short_line.golden"},
+                      sReaderCase{"national_long_line.csv", RLT_NATIONAL_CSV, "national_long_line.golden"},
                       sReaderCase{"tournament.qvt", RLT_TOURNAMENT_FILE, "tournament.golden"},
                       sReaderCase{"national.csv", RLT_TOURNAMENT_FILE, "not_a_tournament.golden"},
                       sReaderCase{"fide_a.txt", RLT_UNDETERMINED, "detect_fide_a.golden"},
@@ -81,6 +83,25 @@ INSTANTIATE_TEST_SUITE_P(
                       sReaderCase{"national.csv", RLT_UNDETERMINED, "detect_national.golden"},
                       sReaderCase{"fide_unknown_header.txt", RLT_UNDETERMINED, "detect_unknown.golden"},
                       sReaderCase{"missing.txt", RLT_FIDE_TXT, "missing.golden"},
-                      sReaderCase{"fide_a.txt", RLT_CUSTOM, "custom.golden"}));
+                      sReaderCase{"fide_a.txt", RLT_CUSTOM, "custom.golden"},
+                      sReaderCase{"missing.txt", RLT_NO_LIST, "missing_no_list.golden"}));
+
+// A folder opens for reading but cannot be read: every reader says so instead of taking it
+// for an empty list.
+TEST(RatingListReadErrorTest, AnUnreadableFileIsAnErrorForEveryReader)
+{
+    const CScratchFolder folder;
+    const std::string path = folder.Path().string();
+    for (const RatingListType type : {RLT_UNDETERMINED, RLT_FIDE_XML_STANDARD, RLT_NATIONAL_CSV, RLT_TOURNAMENT_FILE,
+                                      RLT_FIDE_TXT}) {
+        CPlayerInfo list;
+        try {
+            list.Open(path, type);
+            ADD_FAILURE() << "no error for type " << type;
+        } catch (const CVexilException& error) {
+            EXPECT_EQ("Cannot read file " + path, error.what()) << type;
+        }
+    }
+}
 
 }  // namespace

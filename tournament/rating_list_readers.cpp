@@ -36,8 +36,6 @@ bool LooksLikeNationalCsv(std::string_view firstLine)
     return static_cast<std::size_t>(std::count(firstLine.begin(), firstLine.end(), ';')) + 1 >= kCsvFieldsNeeded;
 }
 
-}  // namespace
-
 RatingListType DetectRatingListType(const std::string& path)
 {
     const CRatingListFile file(path);
@@ -61,6 +59,8 @@ RatingListType DetectRatingListType(const std::string& path)
     throw CVexilException("The file " + path + " is not a rating list of a known form");
 }
 
+}  // namespace
+
 sRatingListRead ReadRatingList(const std::string& path, RatingListType type)
 {
     switch (type) {
@@ -77,6 +77,8 @@ sRatingListRead ReadRatingList(const std::string& path, RatingListType type)
     case RLT_FIDE_TXT:
         return ReadFideTxt(path);
     default:
+        // A type without a reader reads nothing, but a missing file is still said so.
+        const CRatingListFile file(path);
         return {};
     }
 }

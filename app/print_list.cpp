@@ -1,0 +1,57 @@
+#include "app/print_list.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTreeWidget>
+
+#include "app/core/list_print_layout.h"
+#include "reports/views/qt_text.h"
+
+namespace {
+
+void DrawCell(QPainter& painter, const QRect& cell, const QString& text)
+{
+    painter.save();
+    painter.setClipRect(cell);
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, text);
+    painter.restore();
+}
+
+}  // namespace
+
+void PrintList(const QTreeWidget& list, QPainter& painter, int page, bool printing)
+{
+    painter.save();
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Normal);
+    font.setPixelSize(printing ? painter.device()->logicalDpiY() / 8 : 12);
+    painter.setFont(font);
+    const QFontMetrics metrics(font, painter.device());
+    const int lineHeight = metrics.height() + metrics.leading();
+    const int characterWidth = metrics.averageCharWidth();
+
+    const QTreeWidgetItem* header = list.headerItem();
+    const int columns = list.columnCount();
+    const int rows = list.topLevelItemCount();
+    std::vector<int> widths;
+    for (int column = 0; column < columns; ++column) {
+        std::vector<std::string> items;
+        for (int row = 0; row < rows; ++row)
+            items.push_back(FromQString(list.topLevelItem(row)->text(column)));
+        widths.push_back(ListColumnWidth(FromQString(header->text(column)), items));
+    }
+    const std::vector<sListColumnSpan> spans = ListColumnSpans(widths, characterWidth);
+    const auto cell = [&](int column, int top) {
+        return QRect(QPoint(spans[column].left, top), QPoint(spans[column].right - 1, top + lineHeight - 1));
+    };
+    for (int column = 0; column < columns; ++column)
+        DrawCell(painter, cell(column, lineHeight), header->text(column).left(LIST_HEADER_CHARACTERS));
+    const sListPageRows pageRows = ListPageRows(rows, page);
+    for (int row = pageRows.first; row < pageRows.last; ++row)
+        for (int column = 0; column < columns; ++column)
+            DrawCell(painter, cell(column, ListRowTop(row - pageRows.first, lineHeight)),
+                     list.topLevelItem(row)->text(column));
+    painter.restore();
+}

@@ -1,0 +1,39 @@
+#include "app/print_list.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTreeWidget>
+
+#include "app/core/list_print_layout.h"
+#include "app_fixture.h"
+
+namespace {
+
+class PrintListTest : public AppFixture {};
+
+// A list of 150 rows prints on three pages, each with its header line.
+TEST_F(PrintListTest, ThreePagesOfAHundredAndFiftyRows)
+{
+    QTreeWidget list;
+    list.setHeaderLabels({"No", "Name", "Rating"});
+    for (int row = 0; row < 150; ++row)
+        new QTreeWidgetItem(&list, {QString::number(row + 1), QString("Player %1").arg(row + 1), "1500"});
+
+    const std::filesystem::path pdf = folder.Path() / "list.pdf";
+    QPdfWriter writer(QString::fromStdString(pdf.string()));
+    QPainter painter(&writer);
+    const int pages = ListPageCount(list.topLevelItemCount());
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            writer.newPage();
+        PrintList(list, painter, page, true);
+    }
+    painter.end();
+    EXPECT_EQ(pages, 3);
+    const std::string bytes = ReadFileBytes(pdf);
+    EXPECT_NE(bytes.find("/Count 3"), std::string::npos);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    KeepArtifact(std::string(info->test_suite_name()) + "." + info->name(), pdf);
+}
+
+}  // namespace
