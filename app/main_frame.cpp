@@ -43,6 +43,7 @@ CMainFrame::CMainFrame(CVexilSession& session, IUi& ui, ISettingsStore& settings
     : m_Settings(settings), m_Document(session, ui, *this)
 {
     setObjectName("main_frame");
+    m_Document.SetRoundWindows(m_RoundWindows);
     m_MdiArea = new QMdiArea(this);
     m_MdiArea->setObjectName("mdi_area");
     setCentralWidget(m_MdiArea);

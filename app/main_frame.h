@@ -11,6 +11,7 @@
 #include "app/core/vexil_doc.h"
 #include "app/core/view_slots.h"
 #include "app/core/views.h"
+#include "app/round_windows_qt.h"
 
 class ISettingsStore;
 class IUi;
@@ -75,6 +76,7 @@ private:
 
     ISettingsStore& m_Settings;
     CVexilDoc m_Document;
+    CQtRoundWindows m_RoundWindows{m_Document, this};
     QMdiArea* m_MdiArea = nullptr;
     QComboBox* m_RoundCombo = nullptr;
     QLabel* m_RoundPane = nullptr;

@@ -7,6 +7,7 @@
 #include "app/player_cards_view.h"
 #include "app/placeholder_view.h"
 #include "app/player_view.h"
+#include "app/results_view.h"
 #include "app/splitter_view.h"
 #include "reports/views/report_views.h"
 #include "reports/views/title_view.h"
@@ -33,6 +34,8 @@ CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
         return WithHelp(new CPlayerCardsView(document, parent), document);
     case SLOT_PAIRING_CARDS:
         return WithHelp(new CPairingCardsView(document, parent), document);
+    case SLOT_RESULTS:
+        return new CResultsView(document, parent);
     case SLOT_RANKING:
         return WithHelp(new CReportRanking(document, parent), document);
     case SLOT_TOURNAMENT_RESULTS:

@@ -52,6 +52,7 @@ public:
     // Per round; r is a round index 0..63 (0..64 for the ranks).
     bool IsAbsent(int r) const { return m_Absent[r] != 0; }
     void SetAbsent(int r, bool absent) { m_Absent[r] = absent ? 1 : 0; }
+    bool IsPairable(int r) const { return m_Pairable[r] != 0; }
     void SetPairable(int r, bool pairable) { m_Pairable[r] = pairable ? 1 : 0; }
     bool IsWithdrawn() const { return m_Withdrawn != 0; }
     void SetWithdrawn(int flag) { m_Withdrawn = flag != 0 ? 1 : 0; }

@@ -1,6 +1,7 @@
 #include "app/core/command_state.h"
 
 #include "app/core/command_ids.h"
+#include "app/core/round_rules.h"
 #include "app/core/vexil_doc.h"
 #include "app/core/view_slots.h"
 #include "app/core/views.h"
@@ -30,6 +31,19 @@ sCommandState GetCommandState(int id, const CVexilDoc& doc, const IViews& views)
     case ID_EXCEL_PAIRING:
     case ID_EXCEL_RANKING:
         return {ExcelSlotShown(id, views), false};
+    case ID_EDIT_RESULTS:
+    case ID_EDIT_PAIRINGS:
+        return {CanEditRoundResults(ReadRoundState(doc.Tournament())), false};
+    case ID_MAKE_NEW_PAIRING:
+        return {CanMakeNewPairing(ReadRoundState(doc.Tournament())), false};
+    case ID_CLEAR_PAIRING:
+        return {CanClearPairing(ReadRoundState(doc.Tournament())), false};
+    case ID_PREVIOUS_ROUND:
+    case ID_FIRST_ROUND:
+        return {CanGoToPreviousRound(ReadRoundState(doc.Tournament())), false};
+    case ID_NEXT_ROUND:
+    case ID_LAST_ROUND:
+        return {CanGoToNextRound(ReadRoundState(doc.Tournament())), false};
     default:
         break;
     }

@@ -13,6 +13,8 @@
 #include "reports/web/federation_names.h"
 #include "tournament/rating_list_type.h"
 
+class CPlayer;
+class IRoundWindows;
 class CPlayerInfo;
 class IUi;
 class IViews;
@@ -64,6 +66,24 @@ public:
     const std::vector<std::filesystem::path>& RecentFiles() const { return m_RecentFiles; }
     void SetRecentFiles(std::vector<std::filesystem::path> files) { m_RecentFiles = std::move(files); }
 
+    // ---- Rounds: pairing, results, tournament data, navigation (vexil_doc_rounds.cpp) ----
+    // The windows the round commands open; without them those commands do nothing.
+    void SetRoundWindows(IRoundWindows& windows) { m_pRoundWindows = &windows; }
+    void OnMakeNewPairing();
+    // Pairs the current round with the tournament's engine, the progress window open.
+    void RunPairing();
+    void OnClearPairing();
+    void OnEditPairings();
+    // The results dialog, on the board of select when given.
+    void OnEditResults(CPlayer* select);
+    void OnTournamentInfo();
+    void OnFirstRound();
+    void OnPreviousRound();
+    void OnNextRound();
+    void OnLastRound();
+    std::string GetPairingTypeText() const;
+    bool IsRoundRobin() const;
+
     // ---- The rating list attached for the player pages (vexil_doc_rating_list.cpp) ----
     // The choice of the player pages that drops the attached list.
     static constexpr const char* NO_LIST_ENTRY = "--- use no list ---";
@@ -92,6 +112,9 @@ public:
     std::vector<sFederationName> FederationTable() const;
 
 private:
+    bool OnRoundCommand(int id);
+    IRoundWindows* m_pRoundWindows = nullptr;
+
     bool OnFileCommand(int id);
     bool OpenRatingList(const std::string& path, RatingListType type);
     bool OnWebCommand(int id);

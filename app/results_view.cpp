@@ -1,0 +1,170 @@
+#include "app/results_view.h"
+
+#include <QDate>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+
+#include "app/core/command_ids.h"
+#include "app/core/pairing_sheet_columns.h"
+#include "app/core/results_view_rows.h"
+#include "app/core/vexil_doc.h"
+#include "app/pairing_player_list.h"
+#include "platform/format.h"
+#include "reports/views/qt_text.h"
+#include "tournament/tournament.h"
+
+namespace {
+
+constexpr int COLUMN_TABLE = 0;
+constexpr int COLUMN_WHITE = 1;
+constexpr int COLUMN_WHITE_SCORE = 2;
+constexpr int COLUMN_BLACK = 3;
+constexpr int COLUMN_BLACK_SCORE = 4;
+constexpr int COLUMN_RESULTS = 5;
+constexpr int COLUMN_NUMBERS = 6;
+constexpr int COLUMN_WHITE_FED = 7;
+constexpr int COLUMN_BLACK_FED = 8;
+
+std::vector<std::string> RowTexts(const CTournament& tournament, const sResultsRow& row)
+{
+    const auto& columns = g_ResultsViewColumns.columns;
+    std::vector<std::string> cells(columns.size());
+    switch (row.kind) {
+    case ResultsRowKind::EmptyTable:
+        cells[COLUMN_TABLE] = tournament.m_TablePrefix + std::to_string(row.table);
+        break;
+    case ResultsRowKind::Board:
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            cells[c] = CellText(columns[c].format, row.player);
+        break;
+    case ResultsRowKind::Shared:
+        cells[COLUMN_TABLE] = tournament.m_TablePrefix + std::to_string(row.table);
+        cells[COLUMN_WHITE] = row.player->GetName();
+        cells[COLUMN_WHITE_SCORE] = CellText(ColFormatScore, row.player);
+        cells[COLUMN_BLACK] = row.partner->GetName();
+        cells[COLUMN_BLACK_SCORE] = CellText(ColFormatScore, row.partner);
+        cells[COLUMN_NUMBERS] =
+            platform::FormatText("%d & %d", row.player->GetPairingNumber() + 1, row.partner->GetPairingNumber() + 1);
+        cells[COLUMN_WHITE_FED] = row.player->GetFederation();
+        cells[COLUMN_BLACK_FED] = row.partner->GetFederation();
+        cells[COLUMN_RESULTS] = "did not play";
+        break;
+    case ResultsRowKind::Bye:
+    case ResultsRowKind::Absent:
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            cells[c] = CellText(columns[c].format, row.player);
+        cells[COLUMN_TABLE] = "-";
+        if (row.kind == ResultsRowKind::Absent)
+            cells[COLUMN_RESULTS] = "Absent";
+        break;
+    }
+    return cells;
+}
+
+}  // namespace
+
+CResultsView::CResultsView(CVexilDoc& document, QWidget* parent) : CVexilView(document, parent)
+{
+    m_Caption = new QLabel(this);
+    m_Caption->setObjectName(QStringLiteral("ctl_1235"));
+    m_List = new QTreeWidget(this);
+    m_List->setObjectName(QStringLiteral("ctl_1018"));
+    m_List->setRootIsDecorated(false);
+    m_List->setAllColumnsShowFocus(true);
+    m_List->setSelectionMode(QAbstractItemView::SingleSelection);
+    QStringList headers;
+    for (const sListColumn& column : g_ResultsViewColumns.columns)
+        headers << QString::fromLatin1(column.name);
+    m_List->setHeaderLabels(headers);
+    for (int c = 0; c < static_cast<int>(g_ResultsViewColumns.columns.size()); ++c)
+        m_List->setColumnWidth(c, g_ResultsViewColumns.columns[c].width);
+    m_List->header()->setSectionsClickable(true);
+    connect(m_List->header(), &QHeaderView::sectionClicked, this, &CResultsView::OnHeaderClicked);
+    m_List->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_List, &QWidget::customContextMenuRequested, this, &CResultsView::ShowContextMenu);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->addWidget(m_Caption);
+    layout->addWidget(m_List, 1);
+    RefreshView();
+}
+
+void CResultsView::RefreshView()
+{
+    const CTournament& tournament = GetDocument().Tournament();
+    const int r = g_CurrentRound;
+    const CDate date = tournament.GetRoundDate(r);
+    const QString localDate = date.GetKind() == DATE_FULL
+                                  ? QLocale().toString(QDate(date.GetYear(), date.GetMonth(), date.GetDay()),
+                                                       QLocale::ShortFormat)
+                                  : QString();
+    m_Caption->setText(ToQString(ResultsViewCaption(tournament, r, FromQString(localDate))));
+    const std::vector<sResultsRow> rows = ResultsViewRows(tournament, r);
+    std::vector<std::vector<std::string>> texts;
+    m_RowPlayers.clear();
+    for (const sResultsRow& row : rows) {
+        texts.push_back(RowTexts(tournament, row));
+        m_RowPlayers.push_back(row.player);
+    }
+    FillTextRows(*m_List, texts);
+}
+
+CPlayer* CResultsView::SelectedPlayer() const
+{
+    const QTreeWidgetItem* item = m_List->currentItem();
+    if (item == nullptr)
+        return nullptr;
+    const int row = item->data(0, Qt::UserRole).toInt();
+    return row >= 0 && row < static_cast<int>(m_RowPlayers.size()) ? m_RowPlayers[row] : nullptr;
+}
+
+void CResultsView::OnHeaderClicked(int column)
+{
+    if (column == m_SortColumn) {
+        m_Ascending = !m_Ascending;
+    } else {
+        m_SortColumn = column;
+        m_Ascending = true;
+    }
+    const ListCompare compare = g_ResultsViewColumns.columns[column].compare;
+    std::vector<QTreeWidgetItem*> items;
+    while (m_List->topLevelItemCount() > 0)
+        items.push_back(m_List->takeTopLevelItem(0));
+    const auto playerOf = [this](const QTreeWidgetItem* item) { return m_RowPlayers[item->data(0, Qt::UserRole).toInt()]; };
+    std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        const int order = compare(playerOf(a), playerOf(b));
+        return m_Ascending ? order < 0 : order > 0;
+    });
+    for (QTreeWidgetItem* item : items)
+        m_List->addTopLevelItem(item);
+}
+
+void CResultsView::ShowContextMenu(const QPoint& position)
+{
+    QMenu menu(this);
+    const struct {
+        const char* text;
+        int id;
+    } entries[] = {{"Edit Results...", ID_EDIT_RESULTS}, {"Edit Pairing...", ID_EDIT_PAIRINGS}};
+    for (const auto& entry : entries)
+        menu.addAction(QString::fromLatin1(entry.text), this, [this, id = entry.id] {
+            if (!OnCommand(id))
+                GetDocument().OnCommand(id);
+        });
+    menu.exec(m_List->viewport()->mapToGlobal(position));
+}
+
+bool CResultsView::OnCommand(int id)
+{
+    if (id != ID_EDIT_RESULTS)
+        return false;
+    GetDocument().OnEditResults(SelectedPlayer());
+    return true;
+}

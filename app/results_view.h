@@ -1,0 +1,29 @@
+#pragma once
+// The pairing and results of the shown round: a row per table, then byes and absences.
+#include "reports/views/vexil_view.h"
+
+#include <vector>
+
+class CPlayer;
+class QLabel;
+class QTreeWidget;
+
+class CResultsView : public CVexilView {
+    Q_OBJECT
+public:
+    CResultsView(CVexilDoc& document, QWidget* parent = nullptr);
+
+    void RefreshView() override;
+    bool OnCommand(int id) override;
+
+private:
+    CPlayer* SelectedPlayer() const;
+    void OnHeaderClicked(int column);
+    void ShowContextMenu(const QPoint& position);
+
+    QLabel* m_Caption = nullptr;
+    QTreeWidget* m_List = nullptr;
+    std::vector<CPlayer*> m_RowPlayers;
+    int m_SortColumn = 1;
+    bool m_Ascending = true;
+};

@@ -1,0 +1,49 @@
+#include "app/round_windows_qt.h"
+
+#include "app/pairing_page_absent.h"
+#include "app/pairing_page_byes.h"
+#include "app/pairing_page_forbidden.h"
+#include "app/pairing_page_force.h"
+#include "app/pairing_page_tables.h"
+#include "app/pairing_sheet.h"
+#include "app/results_dlg.h"
+#include "app/tournament_sheet.h"
+#include "reports/views/qt_text.h"
+
+bool CQtRoundWindows::RunPairingSheet(sPairingSheetRun& run, const std::function<bool(const CDate&)>& accept)
+{
+    const bool edit = run.kind == PairingSheetKind::EditPairings;
+    CPairingSheet sheet(ToQString(run.caption), edit, m_Parent);
+    sheet.AddPage(new CForcePairingPage(m_Document, &sheet));
+    sheet.AddPage(new CByeResultsPage(m_Document, &sheet));
+    if (edit) {
+        sheet.AddPage(new CTableNumbersPage(m_Document, &sheet));
+    } else {
+        sheet.AddPage(new CForbiddenPairsPage(m_Document, &sheet));
+        sheet.AddPage(new CAbsentPlayersPage(m_Document, &sheet));
+    }
+    sheet.SetPairingTypeText(ToQString(run.pairingType));
+    sheet.SetRoundDate(run.roundDate);
+    sheet.SetCloseCheck(accept);
+    const bool ok = sheet.exec() == QDialog::Accepted;
+    run.roundDate = sheet.RoundDate();
+    return ok;
+}
+
+bool CQtRoundWindows::RunTournamentInfo(sTournamentInfo& info,
+                                        const std::function<bool(const sTournamentInfo&)>& accept)
+{
+    CTournamentSheet sheet(m_Document, info, m_Parent);
+    sheet.SetAcceptCheck(accept);
+    if (sheet.exec() != QDialog::Accepted)
+        return false;
+    info = sheet.Values();
+    return true;
+}
+
+void CQtRoundWindows::RunResultsDialog(CPlayer* select)
+{
+    CResultsDlg dialog(m_Document, m_Parent);
+    dialog.SetSelectPlayer(select);
+    dialog.exec();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// A page of a property sheet: its lists are refilled each time it becomes the shown page,
+// so that it shows what the other pages changed.
+#include <QWidget>
+
+class CSheetPage : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    virtual QString Title() const = 0;
+    virtual void OnSetActive() = 0;
+};
+
+class QTabWidget;
+// Runs OnSetActive of each page as it is shown, and of the first page now.
+void ConnectPageActivation(QTabWidget& tabs);
