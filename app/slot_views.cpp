@@ -9,6 +9,7 @@
 #include "app/player_view.h"
 #include "app/results_view.h"
 #include "app/splitter_view.h"
+#include "app/tournament_view.h"
 #include "reports/views/report_views.h"
 #include "reports/views/title_view.h"
 
@@ -30,6 +31,8 @@ CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
     switch (slot) {
     case SLOT_OVERVIEW:
         return new CSplitterView(document, parent);
+    case SLOT_TOURNAMENT:
+        return new CTournamentView(document, parent);
     case SLOT_PLAYER_CARDS:
         return WithHelp(new CPlayerCardsView(document, parent), document);
     case SLOT_PAIRING_CARDS:
