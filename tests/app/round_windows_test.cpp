@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -177,6 +178,73 @@ TEST_F(RoundWindowsTest, FiveRoundsThroughTheRealWindowsEndInTheScriptedRoadsFil
     ASSERT_TRUE(frame->Document().SaveToFile(path));
     KeepArtifact("RoundWindowsTest", path);
     pairing_road::ExpectRoadFile(ReadFileBytes(path));
+}
+
+void ClickRow(QTreeWidget& list, int row)
+{
+    QTreeWidgetItem* item = list.topLevelItem(row);
+    ASSERT_NE(item, nullptr) << row;
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+}
+
+// The pages act on the tournament at once; Cancel takes back only the pairs, and the
+// document stays modified for what the pages kept.
+TEST_F(RoundWindowsTest, PagesOfTheMakePairingSheetAndCancel)
+{
+    EnterTournamentInfo();
+    pairing_road::EnterPlayers();
+    frame->Document().SetModifiedFlag(false);
+    ui.ExpectMessage("Did you assign pairing numbers to the players?", MessageAnswer::Ok);
+    WhenShown<CPairingSheet>([](CPairingSheet& sheet) {
+        sheet.resize(820, 520);
+        QWidget& forcePage = *sheet.Tabs().widget(0);
+        TypeInto(Child<QLineEdit>(forcePage, "ctl_1105"), QStringLiteral("1"));
+        auto& black = Child<QLineEdit>(forcePage, "ctl_1106");
+        TypeInto(black, QStringLiteral("1"));
+        EXPECT_EQ(Child<QPlainTextEdit>(forcePage, "ctl_1107").toPlainText(), QStringLiteral("Same number as white"));
+        QTest::keyClicks(&black, "1");
+        auto& force = Child<QPushButton>(forcePage, "ctl_1049");
+        EXPECT_TRUE(force.isEnabled());
+        QTest::mouseClick(&force, Qt::LeftButton);
+        auto& registered = *sheet.Tabs().widget(0)->findChild<QTreeWidget*>(QStringLiteral("ctl_1045"));
+        EXPECT_EQ(registered.topLevelItem(0)->text(1), QStringLiteral("1 - 11"));
+        EXPECT_EQ(g_ForcedPairCount, 1);
+
+        sheet.Tabs().setCurrentIndex(1);
+        QWidget& byes = *sheet.Tabs().widget(1);
+        auto& byeCandidates = Child<QTreeWidget>(byes, "ctl_1124");
+        EXPECT_EQ(byeCandidates.topLevelItemCount(), 18);
+        ClickRow(byeCandidates, 17);
+        QTest::mouseClick(&Child<QPushButton>(byes, "ctl_1046"), Qt::LeftButton);
+        EXPECT_EQ(Child<QTreeWidget>(byes, "ctl_1045").topLevelItemCount(), 1);
+
+        sheet.Tabs().setCurrentIndex(2);
+        QWidget& forbidden = *sheet.Tabs().widget(2);
+        auto& players = Child<QTreeWidget>(forbidden, "ctl_1018");
+        ClickRow(players, 0);
+        ClickRow(players, 1);
+        EXPECT_EQ(Child<QLineEdit>(forbidden, "ctl_1105").text(), QStringLiteral("2"));
+        QTest::mouseClick(&Child<QPushButton>(forbidden, "ctl_1050"), Qt::LeftButton);
+        EXPECT_EQ(Child<QTreeWidget>(forbidden, "ctl_1115").topLevelItemCount(), 1);
+        QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    Trigger(ID_MAKE_NEW_PAIRING);
+    EXPECT_EQ(g_RoundsPaired, 0);
+    EXPECT_EQ(g_ForcedPairCount, 0);
+    EXPECT_EQ(g_Players[1]->GetOpponent(0), nullptr);
+    EXPECT_EQ(g_ForbiddenPairCount, 1);
+    EXPECT_EQ(g_Players[20]->GetGameType(0), GAME_BYE);
+    EXPECT_TRUE(frame->Document().IsModified());
+
+    MakeRound(0);
+    WhenShown<CPairingSheet>([this](CPairingSheet& sheet) {
+        sheet.resize(820, 520);
+        EXPECT_EQ(sheet.Tabs().tabText(2), QStringLiteral("Table Numbers"));
+        ShootPages(sheet.Tabs(), "edit_pairings");
+        QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    Trigger(ID_EDIT_PAIRINGS);
+    EXPECT_EQ(g_Players[20]->GetOpponent(0), nullptr);
 }
 
 }  // namespace
