@@ -18,6 +18,7 @@
 #include "app/core/results_entry.h"
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
+#include "app/help.h"
 #include "app/pairing_player_list.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
@@ -39,6 +40,7 @@ QComboBox* ChoiceBox(const std::vector<std::string>& entries, const char* name, 
 CResultsDlg::CResultsDlg(CVexilDoc& document, QWidget* parent) : QDialog(parent), m_Document(document)
 {
     setWindowTitle(QStringLiteral("Edit Results"));
+    ConnectHelpKey(*this, m_Document.Session(), "results.html");
     const CTournament& tournament = m_Document.Tournament();
     m_Shortcuts = BuildShortcutTable(tournament);
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -171,8 +172,16 @@ TEST_F(RoundWindowsTest, FiveRoundsThroughTheRealWindowsEndInTheScriptedRoadsFil
     EXPECT_EQ(g_CurrentRound, pairing_road::ROUNDS);
     Trigger(ID_PREVIOUS_ROUND);
     Trigger(ID_VIEW_PAIRINGS_RESULTS);
-    if (QWidget* view = frame->findChild<CResultsView*>())
-        Screenshot(*view->window(), "results_view");
+    CResultsView* view = frame->findChild<CResultsView*>();
+    ASSERT_NE(view, nullptr);
+    Screenshot(*view->window(), "results_view");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::filesystem::path pdf = folder.Path() / "results.pdf";
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    view->PrintPages(printer);
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    KeepArtifact("RoundWindowsTest", pdf);
     Trigger(ID_LAST_ROUND);
     const std::filesystem::path path = folder.Path() / "road.qvt";
     ASSERT_TRUE(frame->Document().SaveToFile(path));
