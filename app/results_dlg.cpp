@@ -57,6 +57,8 @@ CResultsDlg::CResultsDlg(CVexilDoc& document, QWidget* parent) : QDialog(parent)
     m_Lines->setObjectName(QStringLiteral("ctl_1224"));
     for (const sShortcutLine& line : m_Shortcuts.lines)
         m_Lines->addItem(ToQString(line.text));
+    // Every shortcut line in view, so that the keys can be read off the list.
+    m_Lines->setMinimumHeight(m_Lines->sizeHintForRow(0) * m_Lines->count() + 2 * m_Lines->frameWidth() + 4);
     connect(m_Lines, &QListWidget::currentRowChanged, this, &CResultsDlg::OnLineChosen);
     connect(m_Lines, &QListWidget::itemDoubleClicked, this, &CResultsDlg::OnSetResult);
 
@@ -99,7 +101,7 @@ CResultsDlg::CResultsDlg(CVexilDoc& document, QWidget* parent) : QDialog(parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_Boards, 2);
     layout->addLayout(right, 1);
-    resize(720, 480);
+    resize(QSize(720, 480).expandedTo(sizeHint()));
 }
 
 void CResultsDlg::showEvent(QShowEvent* event)
