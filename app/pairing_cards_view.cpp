@@ -9,10 +9,11 @@
 #include "app/card_printing.h"
 #include "app/core/command_ids.h"
 #include "app/core/vexil_doc.h"
+#include "reports/views/print_settings.h"
 #include "tournament/globals.h"
 
 CPairingCardsView::CPairingCardsView(CVexilDoc& document, QWidget* parent)
-    : CVexilView(document, parent), m_Printer(QPrinter::HighResolution)
+    : CVexilView(document, parent)
 {
     auto* title = new QLabel("Pairing Cards", this);
     title->setObjectName("ctl_1063");
@@ -70,12 +71,12 @@ bool CPairingCardsView::OnCommand(int id)
     };
     switch (id) {
     case ID_FILE_PRINT:
-        m_Printer.setPageOrientation(QPageLayout::Portrait);
-        PrintCardsWithDialog(m_Printer, this, pageCount, draw);
+        ApplicationPrinter().setPageOrientation(QPageLayout::Portrait);
+        PrintCardsWithDialog(ApplicationPrinter(), this, pageCount, draw);
         return true;
     case ID_FILE_PRINT_PREVIEW:
-        m_Printer.setPageOrientation(QPageLayout::Portrait);
-        PreviewCards(m_Printer, this, pageCount, draw);
+        ApplicationPrinter().setPageOrientation(QPageLayout::Portrait);
+        PreviewCards(ApplicationPrinter(), this, pageCount, draw);
         return true;
     case ID_HELP_FINDER:
         emit HelpRequested("pairing_cards.html");

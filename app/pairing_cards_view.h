@@ -30,5 +30,4 @@ private:
 
     CCardPane* m_Pane = nullptr;
     QCheckBox* m_CheckBox = nullptr;
-    QPrinter m_Printer;
 };

@@ -23,6 +23,7 @@
 #include "reports/player_cards.h"
 #include "reports/round_result_text.h"
 #include "reports/view_column_tables.h"
+#include "reports/views/print_settings.h"
 #include "reports/views/qt_text.h"
 #include "tournament/globals.h"
 #include "tournament/player.h"
@@ -64,7 +65,7 @@ int OpponentRounds(const CTournament& tournament)
 }  // namespace
 
 CPlayerCardsView::CPlayerCardsView(CVexilDoc& document, QWidget* parent)
-    : CVexilView(document, parent), m_Printer(QPrinter::HighResolution)
+    : CVexilView(document, parent)
 {
     auto* title = new QLabel("Player Card", this);
     QFont titleFont = title->font();
@@ -302,12 +303,12 @@ bool CPlayerCardsView::OnCommand(int id)
     };
     switch (id) {
     case ID_FILE_PRINT:
-        SetPrintOrientation(m_Printer);
-        PrintCardsWithDialog(m_Printer, this, pageCount, draw);
+        SetPrintOrientation(ApplicationPrinter());
+        PrintCardsWithDialog(ApplicationPrinter(), this, pageCount, draw);
         return true;
     case ID_FILE_PRINT_PREVIEW:
-        SetPrintOrientation(m_Printer);
-        PreviewCards(m_Printer, this, pageCount, draw);
+        SetPrintOrientation(ApplicationPrinter());
+        PreviewCards(ApplicationPrinter(), this, pageCount, draw);
         return true;
     case ID_HELP_FINDER:
         emit HelpRequested("player_cards.html");

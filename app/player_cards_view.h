@@ -55,5 +55,4 @@ private:
     CCardPane* m_Pane = nullptr;
     const CPlayer* m_Chosen = nullptr;
     bool m_Ready = false;
-    QPrinter m_Printer;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/core/command_ids.h"
+#include "app/core/vexil_doc.h"
 #include "app/player_list_widget.h"
 #include "app/players_sheet.h"
 #include "app/print_list.h"
@@ -76,6 +77,11 @@ bool CPlayerView::OnCommand(int id)
     case ID_FILE_PRINT_PREVIEW:
         OnPrintPreview();
         return true;
+    case ID_EXPORT_EXCEL: {
+        const std::vector<CPlayer*> rows = m_List->RowPlayers();
+        GetDocument().OnExcelRanking({rows.begin(), rows.end()});
+        return true;
+    }
     default:
         return CVexilView::OnCommand(id);
     }
@@ -122,6 +128,6 @@ void CPlayerView::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction("Print Preview...", this, [this] { TriggerCommand(ID_FILE_PRINT_PREVIEW); });
     menu.addAction("Print List...", this, [this] { TriggerCommand(ID_FILE_PRINT); });
     menu.addSeparator();
-    menu.addAction("Export to Excel...", this, [this] { TriggerCommand(ID_EXPORT_EXCEL); });
+    menu.addAction("Export to Excel...", this, [this] { OnCommand(ID_EXPORT_EXCEL); });
     menu.exec(event->globalPos());
 }

@@ -131,6 +131,17 @@ CPlayer* CResultsView::SelectedPlayer() const
     return row >= 0 && row < static_cast<int>(m_RowPlayers.size()) ? m_RowPlayers[row] : nullptr;
 }
 
+std::vector<const CPlayer*> CResultsView::ShownPlayers() const
+{
+    std::vector<const CPlayer*> players;
+    for (int i = 0; i < m_List->topLevelItemCount(); ++i) {
+        const int row = m_List->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+        if (row >= 0 && row < static_cast<int>(m_RowPlayers.size()) && m_RowPlayers[row] != nullptr)
+            players.push_back(m_RowPlayers[row]);
+    }
+    return players;
+}
+
 void CResultsView::OnHeaderClicked(int column)
 {
     if (column == m_SortColumn) {
@@ -162,7 +173,9 @@ void CResultsView::ShowContextMenu(const QPoint& position)
                    {"Edit Pairing...", ID_EDIT_PAIRINGS},
                    {nullptr, 0},
                    {"Print Preview...", ID_FILE_PRINT_PREVIEW},
-                   {"Print List...", ID_FILE_PRINT}};
+                   {"Print List...", ID_FILE_PRINT},
+                   {nullptr, 0},
+                   {"Export to Excel...", ID_EXPORT_EXCEL}};
     for (const auto& entry : entries) {
         if (entry.text == nullptr) {
             menu.addSeparator();
@@ -195,6 +208,9 @@ bool CResultsView::OnCommand(int id)
     switch (id) {
     case ID_EDIT_RESULTS:
         GetDocument().OnEditResults(SelectedPlayer());
+        return true;
+    case ID_EXPORT_EXCEL:
+        GetDocument().OnExcelPairing(ShownPlayers());
         return true;
     case ID_FILE_PRINT: {
         QPrintDialog dialog(&ApplicationPrinter(), this);

@@ -22,6 +22,8 @@ public:
 
 private:
     CPlayer* SelectedPlayer() const;
+    // The players of the rows in the order the list shows them.
+    std::vector<const CPlayer*> ShownPlayers() const;
     void OnHeaderClicked(int column);
     void ShowContextMenu(const QPoint& position);
 

@@ -233,6 +233,14 @@ std::unique_ptr<QMenu> CTournamentView::BuildContextMenu()
     return menu;
 }
 
+bool CTournamentView::OnCommand(int id)
+{
+    if (id != ID_EXPORT_EXCEL)
+        return CVexilView::OnCommand(id);
+    GetDocument().OnExcelTournament();
+    return true;
+}
+
 void CTournamentView::RunMenuCommand(int id)
 {
     if (!OnCommand(id))

@@ -20,6 +20,7 @@ public:
 
     void RefreshView() override;
     void OnUpdate(int hint) override;
+    bool OnCommand(int id) override;
 
     void UpdateFields();
     void FillFixedPairings();

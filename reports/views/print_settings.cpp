@@ -5,7 +5,7 @@
 
 QPrinter& ApplicationPrinter()
 {
-    static QPrinter printer;
+    static QPrinter printer(QPrinter::HighResolution);
     return printer;
 }
 

@@ -20,6 +20,7 @@
 #include "reports/make_report.h"
 #include "reports/report_buffer.h"
 #include "reports/report_kind.h"
+#include "reports/views/print_settings.h"
 #include "reports/views/qt_text.h"
 #include "reports/views/report_font.h"
 #include "reports/views/reports_view.h"
@@ -49,7 +50,7 @@ void DrawLine(QPainter& painter, const QRect& cell, int line)
 }  // namespace
 
 CRankingView::CRankingView(CVexilDoc& document, int kind, QWidget* parent)
-    : CVexilView(document, parent), m_nKind(kind), m_Printer(QPrinter::HighResolution)
+    : CVexilView(document, parent), m_nKind(kind)
 {
     m_Title = new QLabel(this);
     m_Title->setObjectName("ctl_1063");
@@ -257,16 +258,18 @@ void CRankingView::ShowContextMenu(const QPoint& globalPosition)
 
 void CRankingView::OnPrint()
 {
-    SetPrintOrientation(m_Printer);
-    QPrintDialog dialog(&m_Printer, this);
+    QPrinter& printer = ApplicationPrinter();
+    SetPrintOrientation(printer);
+    QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        PrintReport(m_Printer);
+        PrintReport(printer);
 }
 
 void CRankingView::OnPrintPreview()
 {
-    SetPrintOrientation(m_Printer);
-    QPrintPreviewDialog dialog(&m_Printer, this);
+    QPrinter& printer = ApplicationPrinter();
+    SetPrintOrientation(printer);
+    QPrintPreviewDialog dialog(&printer, this);
     dialog.setObjectName("print_preview");
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintReport(*printer); });
     dialog.exec();

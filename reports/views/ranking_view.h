@@ -68,5 +68,4 @@ private:
     QLabel* m_RoundLabel = nullptr;
     QComboBox* m_RoundBox = nullptr;
     CReportsView* m_Pane = nullptr;
-    QPrinter m_Printer;
 };
