@@ -3,6 +3,7 @@
 // and no explanation trace.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     void SetProgressText(int level, const std::string& text) override { m_Lines[level == 1 ? 0 : 1] = text; }
     void UpdateProgressBar(int, int) override {}
     void CloseProgress() override {}
+    std::optional<sWebDialogValues> EditWebSettings(const sWebDialogValues&) override { return std::nullopt; }
+    void OpenInBrowser(const std::string&) override {}
 
 private:
     std::string m_Lines[2];
@@ -84,7 +87,7 @@ void MakeNewPairingOf300(benchmark::State& state)
         state.PauseTiming();
         simulator.Restore(before);
         g_RoundsPaired = round;
-        g_CurrentRound = round - 1;
+        g_CurrentRound = std::max(round - 1, 0);
         state.ResumeTiming();
         document.OnCommand(ID_MAKE_NEW_PAIRING);
         benchmark::DoNotOptimize(g_RoundsPaired);
@@ -92,6 +95,6 @@ void MakeNewPairingOf300(benchmark::State& state)
     if (g_RoundsPaired != round + 1)
         state.SkipWithError("the round was not paired");
 }
-BENCHMARK(MakeNewPairingOf300)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeNewPairingOf300)->Arg(0)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
