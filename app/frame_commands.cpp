@@ -8,6 +8,7 @@
 #include "app/help.h"
 #include "app/main_frame.h"
 #include "app/options_sheet.h"
+#include "app/players_sheet.h"
 #include "reports/views/print_settings.h"
 
 bool RunFrameDialogCommand(int id, CMainFrame& frame)
@@ -24,6 +25,9 @@ bool RunFrameDialogCommand(int id, CMainFrame& frame)
         return true;
     case ID_OPTIONS:
         COptionsSheet(frame.Document().Session(), frame.Document().Ui(), frame.Settings(), &frame).exec();
+        return true;
+    case ID_EDIT_PLAYERS:
+        RunPlayersSheet(frame.Document(), nullptr, &frame);
         return true;
     case ID_FILE_PRINT_SETUP:
         QPageSetupDialog(&ApplicationPrinter(), &frame).exec();

@@ -10,6 +10,7 @@
 
 #include "app/core/command_ids.h"
 #include "app/player_list_widget.h"
+#include "app/players_sheet.h"
 #include "platform/format.h"
 #include "reports/views/qt_text.h"
 #include "tournament/globals.h"
@@ -57,6 +58,14 @@ void CPlayerView::Fill()
     m_List->Fill(players);
 }
 
+bool CPlayerView::OnCommand(int id)
+{
+    if (id != ID_EDIT_PLAYERS)
+        return CVexilView::OnCommand(id);
+    RunPlayersSheet(GetDocument(), m_List->SelectedPlayer(), window());
+    return true;
+}
+
 void CPlayerView::TriggerCommand(int id)
 {
     if (auto* action = window()->findChild<QAction*>(QString("cmd_%1").arg(id)))
@@ -66,7 +75,7 @@ void CPlayerView::TriggerCommand(int id)
 void CPlayerView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    menu.addAction("Edit Players...", this, [this] { TriggerCommand(ID_EDIT_PLAYERS); });
+    menu.addAction("Edit Players...", this, [this] { OnCommand(ID_EDIT_PLAYERS); });
     menu.addSeparator();
     menu.addAction("Print Preview...", this, [this] { TriggerCommand(ID_FILE_PRINT_PREVIEW); });
     menu.addAction("Print List...", this, [this] { TriggerCommand(ID_FILE_PRINT); });

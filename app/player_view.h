@@ -15,6 +15,8 @@ public:
 
     void RefreshView() override;
     void OnUpdate(int hint) override;
+    // "Players..." opens the players sheet on the selected row's player.
+    bool OnCommand(int id) override;
 
     CPlayerListWidget* List() const { return m_List; }
     QLabel* Caption() const { return m_Caption; }

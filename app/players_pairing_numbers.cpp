@@ -10,7 +10,6 @@
 
 #include <vector>
 
-#include "app/core/command_ids.h"
 #include "app/core/player_pairing_numbers.h"
 #include "app/core/vexil_doc.h"
 #include "app/help.h"
@@ -108,22 +107,12 @@ void CPlayersDlgPairingNumbers::Move(int step)
 
 void CPlayersDlgPairingNumbers::PressGo()
 {
-    const std::vector<CPlayer*> rows = m_List->RowPlayers();
-    const std::vector<CPlayer*> order = PlayersInOrder(m_Document.Tournament(), m_Order, rows);
-    ApplyListOrder(m_Document.Tournament(), order);
+    m_Document.OrderPlayerList(m_Order, m_List->RowPlayers());
     FillList();
-    NumbersChanged();
 }
 
 void CPlayersDlgPairingNumbers::PressReassign()
 {
-    ReassignPairingNumbers(m_Document.Tournament());
+    m_Document.ReassignPairingNumbers();
     FillList();
-    NumbersChanged();
-}
-
-void CPlayersDlgPairingNumbers::NumbersChanged()
-{
-    m_Document.SetModifiedFlag();
-    m_Document.UpdateAllViews(HINT_ROUND_CHOSEN);
 }

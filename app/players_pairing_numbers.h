@@ -24,7 +24,6 @@ private:
     void Move(int step);
     void PressGo();
     void PressReassign();
-    void NumbersChanged();
 
     CVexilDoc& m_Document;
     QButtonGroup* m_OrderGroup = nullptr;

@@ -4,6 +4,7 @@
 // each area declares its part in a block of its own below.
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ class IRoundWindows;
 class CPlayerInfo;
 class IUi;
 class IViews;
+struct sPlayerFields;
 struct sRatinglistInfo;
 
 class CVexilDoc {
@@ -65,6 +67,20 @@ public:
     // The recent files, most recent first.
     const std::vector<std::filesystem::path>& RecentFiles() const { return m_RecentFiles; }
     void SetRecentFiles(std::vector<std::filesystem::path> files) { m_RecentFiles = std::move(files); }
+
+    // ---- Players: the players sheet's changes (vexil_doc_players.cpp) ----
+    // Writes checked fields into the player, or into a new player when there is none; the
+    // player written, or null after a refusal (shown).
+    CPlayer* WritePlayer(CPlayer* player, const sPlayerFields& fields);
+    // Asks and removes the player; false when it stays (refused or not confirmed).
+    bool RemovePlayerAsked(CPlayer& player);
+    // Enters rating-list entries as new players; the refusals are shown. False when none
+    // was added.
+    bool AddPlayersFromList(const CPlayerInfo& list, std::span<const int> entries);
+    // The list order for the pairing numbers (the rows for a manual order), then the
+    // pairing numbers from the list order.
+    void OrderPlayerList(int order, std::span<CPlayer* const> rows);
+    void ReassignPairingNumbers();
 
     // ---- Rounds: pairing, results, tournament data, navigation (vexil_doc_rounds.cpp) ----
     // The windows the round commands open; without them those commands do nothing.

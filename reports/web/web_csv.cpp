@@ -1,4 +1,7 @@
 // pairings.csv and ranking.csv of every paired round, in UTF-8.
+#include <string>
+#include <vector>
+
 #include "platform/format.h"
 #include "platform/text.h"
 #include "reports/report_text.h"
@@ -57,6 +60,19 @@ std::string NameField(const CPlayer& player)
     return Cp1252ToUtf8(CsvQuote(player.GetName()));
 }
 
+// One record: the fields joined by ";" and a line end.
+std::string Record(const std::vector<std::string>& fields)
+{
+    std::string line;
+    for (const std::string& field : fields) {
+        if (&field != &fields.front())
+            line += ';';
+        line += field;
+    }
+    line += '\n';
+    return line;
+}
+
 }  // namespace
 
 void CWebPublisher::WriteCsvFiles()
@@ -77,13 +93,12 @@ void CWebPublisher::WriteCsvFiles()
                 const CPlayer* const black = white.GetOpponent(r);
                 if (white.GetTable(r) != table || white.GetColor(r) != COLOR_WHITE || black == nullptr)
                     continue;
-                out += CsvField(Cp1252ToUtf8(m_Tournament.m_TablePrefix)) + std::to_string(table) + ";";
-                out += std::to_string(white.GetPairingNumber() + 1) + ";" + IdField(white) + ";" + NameField(white) + ";";
-                out += std::to_string(white.GetRating()) + ";" + CsvField(CsvScore(white)) + ";";
-                out += ResultText(white, *black, r) + ";";
-                out += CsvField(CsvScore(*black)) + ";" + std::to_string(black->GetRating()) + ";";
-                out += NameField(*black) + ";" + IdField(*black) + ";" + std::to_string(black->GetPairingNumber() + 1);
-                out += "\n";
+                out += Record({CsvField(Cp1252ToUtf8(m_Tournament.m_TablePrefix) + std::to_string(table)),
+                               std::to_string(white.GetPairingNumber() + 1), IdField(white), NameField(white),
+                               std::to_string(white.GetRating()), CsvField(CsvScore(white)),
+                               ResultText(white, *black, r), CsvField(CsvScore(*black)),
+                               std::to_string(black->GetRating()), NameField(*black), IdField(*black),
+                               std::to_string(black->GetPairingNumber() + 1)});
             }
         }
         for (int i = 0; i < players; ++i) {
@@ -96,11 +111,10 @@ void CWebPublisher::WriteCsvFiles()
                                  : PointsText(result >= RESULT_LOSS && result <= RESULT_WIN
                                                   ? g_PointsTable[m_Tournament.m_ScoringSystem == SCORING_3_1_0][result]
                                                   : 0);
-            out += "-;" + std::to_string(player.GetPairingNumber() + 1) + ";" + IdField(player) + ";" +
-                   NameField(player) + ";" + std::to_string(player.GetRating()) + ";" + CsvField(CsvScore(player)) +
-                   ";" + points + ";";
             // The kind stands in the black name's column; the fields after it stay empty.
-            out += ";;" + std::string(ByeKind(player.GetGameType(r))) + ";;\n";
+            out += Record({"-", std::to_string(player.GetPairingNumber() + 1), IdField(player), NameField(player),
+                           std::to_string(player.GetRating()), CsvField(CsvScore(player)), points, "", "",
+                           ByeKind(player.GetGameType(r)), "", ""});
         }
         WriteTextFile(RoundFolder(r + 1) + "/pairings.csv", out);
     }
@@ -108,29 +122,31 @@ void CWebPublisher::WriteCsvFiles()
     const std::vector<sWebTiebreak> tiebreaks = ShownTiebreaks();
     for (int i = 1; i <= paired; ++i) {
         g_CurrentRound = i;
-        std::string out = "Rank;Name";
+        std::vector<std::string> header = {"Rank", "Name"};
         if (m_Site.options.playerFlags)
-            out += ";Flags";
-        out += ";Score;Federation;Gender;Rating;TPR;W-We";
+            header.emplace_back("Flags");
+        for (const char* name : {"Score", "Federation", "Gender", "Rating", "TPR", "W-We"})
+            header.emplace_back(name);
         for (const sWebTiebreak& tiebreak : tiebreaks)
-            out += std::string(";") + tiebreak.csvName;
-        out += "\n";
+            header.emplace_back(tiebreak.csvName);
+        std::string out = Record(header);
         BuildRankIndex();
         for (std::size_t k = 0; k < m_RankToIndex.size(); ++k) {
             const CPlayer& player = *g_Players[m_RankToIndex[k] + 1];
-            out += std::to_string(k + 1) + ";" + NameField(player);
+            std::vector<std::string> fields = {std::to_string(k + 1), NameField(player)};
             if (m_Site.options.playerFlags)
-                out += ";" + CsvField(Cp1252ToUtf8(TrimLeadingBlanks(player.GetFlags())));
-            out += ";" + CsvField(web::Score(player));
-            out += ";" + CsvField(Cp1252ToUtf8(web::Federation(player)));
-            out += ";" + CsvField(Cp1252ToUtf8(GenderCaption(player)));
-            out += ";" + CsvField(web::Rating(player)) + ";" + CsvField(web::Tpr(player)) + ";" +
-                   CsvField(web::RatingChangeTotal(player));
+                fields.push_back(CsvField(Cp1252ToUtf8(TrimLeadingBlanks(player.GetFlags()))));
+            fields.push_back(CsvField(web::Score(player)));
+            fields.push_back(CsvField(Cp1252ToUtf8(web::Federation(player))));
+            fields.push_back(CsvField(Cp1252ToUtf8(GenderCaption(player))));
+            fields.push_back(CsvField(web::Rating(player)));
+            fields.push_back(CsvField(web::Tpr(player)));
+            fields.push_back(CsvField(web::RatingChangeTotal(player)));
             for (const sWebTiebreak& tiebreak : tiebreaks) {
                 const std::string text = web::TiebreakText(player, tiebreak.code);
-                out += ";" + (tiebreak.code == TIEBREAK_MUTUAL_RESULT && text == "." ? std::string() : CsvField(text));
+                fields.push_back(tiebreak.code == TIEBREAK_MUTUAL_RESULT && text == "." ? std::string() : CsvField(text));
             }
-            out += "\n";
+            out += Record(fields);
         }
         WriteTextFile(RoundFolder(i) + "/ranking.csv", out);
     }

@@ -8,7 +8,10 @@
 
 class PlayerPagesFixture : public AppFixture {
 protected:
-    PlayerPagesFixture() : session(VEXIL_RESOURCE_DIR, folder.Path() / "documents"), document(session, ui, views) {}
+    PlayerPagesFixture() : session(VEXIL_RESOURCE_DIR, folder.Path() / "documents"), document(session, ui, views)
+    {
+        session.LoadIniSettings();
+    }
 
     CTournament& Tournament() { return session.m_Tournament; }
     CPlayer& Player(int position) { return *g_Players[position + 1]; }

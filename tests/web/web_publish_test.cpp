@@ -131,6 +131,18 @@ TEST_F(WebPublishTest, ALanguageSectionGivesThePagesItsCaptions)
     EXPECT_NE(SiteFile("rnd03/ranking.csv").find(";\"Novak, Ida\";;1.0;CZE;W;"), std::string::npos);
 }
 
+TEST_F(WebPublishTest, TheEnglishDefaultNeverReadsTheCaptionFile)
+{
+    BuildSixPlayers();
+    sWebSite site = SiteSettings();
+    site.captionFile = m_Scratch.Write("captions.ini", "[Default (English)]\r\nPairings=Read\r\n[]\r\nPairings=Empty\r\n");
+    for (const char* language : {WEB_DEFAULT_LANGUAGE, ""}) {
+        site.language = language;
+        PublishSite(site);
+        EXPECT_NE(SiteFile("menu.html").find("<th>Pairings</th>"), std::string::npos) << language;
+    }
+}
+
 TEST_F(WebPublishTest, TheCrossTableShowsTheLeadingPlayersByRank)
 {
     BuildSixPlayers();
