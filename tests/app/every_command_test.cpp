@@ -193,9 +193,11 @@ protected:
 TEST_F(EveryCommand, EveryCommandIdHasAnAction)
 {
     Start(std::nullopt);
-    for (const int id : ALL_COMMAND_IDS)
-        if (!HasNoActionOfItsOwn(id))
+    for (const int id : ALL_COMMAND_IDS) {
+        if (!HasNoActionOfItsOwn(id)) {
             EXPECT_NE(Frame().Action(id), nullptr) << id;
+        }
+    }
 }
 
 TEST_F(EveryCommand, OnAPlayedTournament)
