@@ -18,6 +18,7 @@
 
 CAbsentPlayersPage::CAbsentPlayersPage(CVexilDoc& document, QWidget* parent) : CSheetPage(parent), m_Document(document)
 {
+    SetPageHelpTopic(*this, "absent_players.html");
     auto* modes = new QGroupBox(this);
     auto* modesLayout = new QVBoxLayout(modes);
     const char* const texts[] = {"Current round only", "All remaining rounds", "Rounds:"};

@@ -15,6 +15,7 @@
 
 CByeResultsPage::CByeResultsPage(CVexilDoc& document, QWidget* parent) : CSheetPage(parent), m_Document(document)
 {
+    SetPageHelpTopic(*this, "default_results2.html");
     m_Players = new CPairingPlayerList(g_ByePlayerColumns, true, this);
     m_Players->setObjectName(QStringLiteral("ctl_1124"));
     m_Byes = new CPairingPlayerList(g_ByeResultColumns, true, this);

@@ -22,6 +22,7 @@
 CForbiddenPairsPage::CForbiddenPairsPage(CVexilDoc& document, QWidget* parent)
     : CSheetPage(parent), m_Document(document), m_Columns{g_ForbidPlayerColumns.columns}
 {
+    SetPageHelpTopic(*this, "forbidden_pairings.html");
     m_Players = new CPairingPlayerList(m_Columns, true, this);
     m_Players->setObjectName(QStringLiteral("ctl_1018"));
     connect(m_Players, &CPairingPlayerList::RowClicked, this, &CForbiddenPairsPage::OnPlayerClicked);

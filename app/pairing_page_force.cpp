@@ -23,6 +23,7 @@
 
 CForcePairingPage::CForcePairingPage(CVexilDoc& document, QWidget* parent) : CSheetPage(parent), m_Document(document)
 {
+    SetPageHelpTopic(*this, "force_pairing2.html");
     m_Players = new CPairingPlayerList(g_PairingPlayerColumns, false, this);
     m_Players->setObjectName(QStringLiteral("ctl_1124"));
     connect(m_Players, &CPairingPlayerList::RowClicked, this, &CForcePairingPage::OnPlayerClicked);

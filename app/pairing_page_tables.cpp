@@ -33,6 +33,7 @@ QPushButton* Button(const char* text, const char* name, QWidget* parent)
 
 CTableNumbersPage::CTableNumbersPage(CVexilDoc& document, QWidget* parent) : CSheetPage(parent), m_Document(document)
 {
+    SetPageHelpTopic(*this, "pairing_numbers.html");
     auto* order = new QGroupBox(this);
     m_Standard = new QRadioButton(QStringLiteral("Standard"), order);
     m_Standard->setObjectName(QStringLiteral("ctl_1005"));

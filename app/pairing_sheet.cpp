@@ -12,11 +12,12 @@
 #include "app/sheet_page.h"
 #include "platform/clock.h"
 
-CPairingSheet::CPairingSheet(const QString& caption, bool onlyClose, QWidget* parent)
+CPairingSheet::CPairingSheet(const QString& caption, bool onlyClose, const CVexilSession& session, QWidget* parent)
     : QDialog(parent), m_OnlyClose(onlyClose)
 {
     setWindowTitle(caption);
     m_Tabs = new QTabWidget(this);
+    ConnectSheetHelp(*this, *m_Tabs, session);
 
     auto* datePanel = new QHBoxLayout;
     datePanel->addWidget(new QLabel(QStringLiteral("Date: "), this));

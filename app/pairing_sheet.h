@@ -7,6 +7,7 @@
 #include "tournament/date.h"
 
 class CSheetPage;
+class CVexilSession;
 class QCheckBox;
 class QDateEdit;
 class QDialogButtonBox;
@@ -17,7 +18,7 @@ class CPairingSheet : public QDialog {
     Q_OBJECT
 public:
     // With onlyClose the sheet edits without an OK button and Cancel reads "Close".
-    CPairingSheet(const QString& caption, bool onlyClose, QWidget* parent = nullptr);
+    CPairingSheet(const QString& caption, bool onlyClose, const CVexilSession& session, QWidget* parent = nullptr);
 
     void AddPage(CSheetPage* page);
     void SetPairingTypeText(const QString& text);

@@ -18,6 +18,7 @@
 #include "app/core/results_entry.h"
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
+#include "app/help.h"
 #include "app/pairing_player_list.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
@@ -39,6 +40,7 @@ QComboBox* ChoiceBox(const std::vector<std::string>& entries, const char* name, 
 CResultsDlg::CResultsDlg(CVexilDoc& document, QWidget* parent) : QDialog(parent), m_Document(document)
 {
     setWindowTitle(QStringLiteral("Edit Results"));
+    ConnectHelpKey(*this, m_Document.Session(), "results.html");
     const CTournament& tournament = m_Document.Tournament();
     m_Shortcuts = BuildShortcutTable(tournament);
 
@@ -55,6 +57,8 @@ CResultsDlg::CResultsDlg(CVexilDoc& document, QWidget* parent) : QDialog(parent)
     m_Lines->setObjectName(QStringLiteral("ctl_1224"));
     for (const sShortcutLine& line : m_Shortcuts.lines)
         m_Lines->addItem(ToQString(line.text));
+    // Every shortcut line in view, so that the keys can be read off the list.
+    m_Lines->setMinimumHeight(m_Lines->sizeHintForRow(0) * m_Lines->count() + 2 * m_Lines->frameWidth() + 4);
     connect(m_Lines, &QListWidget::currentRowChanged, this, &CResultsDlg::OnLineChosen);
     connect(m_Lines, &QListWidget::itemDoubleClicked, this, &CResultsDlg::OnSetResult);
 
@@ -97,7 +101,7 @@ CResultsDlg::CResultsDlg(CVexilDoc& document, QWidget* parent) : QDialog(parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_Boards, 2);
     layout->addLayout(right, 1);
-    resize(720, 480);
+    resize(QSize(720, 480).expandedTo(sizeHint()));
 }
 
 void CResultsDlg::showEvent(QShowEvent* event)

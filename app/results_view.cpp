@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -16,6 +20,8 @@
 #include "app/core/results_view_rows.h"
 #include "app/core/vexil_doc.h"
 #include "app/pairing_player_list.h"
+#include "app/print_list.h"
+#include "reports/views/print_settings.h"
 #include "platform/format.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
@@ -152,19 +158,58 @@ void CResultsView::ShowContextMenu(const QPoint& position)
     const struct {
         const char* text;
         int id;
-    } entries[] = {{"Edit Results...", ID_EDIT_RESULTS}, {"Edit Pairing...", ID_EDIT_PAIRINGS}};
-    for (const auto& entry : entries)
-        menu.addAction(QString::fromLatin1(entry.text), this, [this, id = entry.id] {
+    } entries[] = {{"Edit Results...", ID_EDIT_RESULTS},
+                   {"Edit Pairing...", ID_EDIT_PAIRINGS},
+                   {nullptr, 0},
+                   {"Print Preview...", ID_FILE_PRINT_PREVIEW},
+                   {"Print List...", ID_FILE_PRINT}};
+    for (const auto& entry : entries) {
+        if (entry.text == nullptr) {
+            menu.addSeparator();
+            continue;
+        }
+        // Routed as from the main menu, so that the command's enable rule holds.
+        QAction* action = window()->findChild<QAction*>(QStringLiteral("cmd_%1").arg(entry.id));
+        QAction* item = menu.addAction(QString::fromLatin1(entry.text), this, [this, id = entry.id] {
             if (!OnCommand(id))
                 GetDocument().OnCommand(id);
         });
+        item->setEnabled(action == nullptr || action->isEnabled());
+    }
     menu.exec(m_List->viewport()->mapToGlobal(position));
+}
+
+void CResultsView::PrintPages(QPrinter& printer) const
+{
+    QPainter painter(&printer);
+    const int pages = m_List->topLevelItemCount() / 72 + 1;
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            printer.newPage();
+        PrintList(*m_List, painter, page, true);
+    }
 }
 
 bool CResultsView::OnCommand(int id)
 {
-    if (id != ID_EDIT_RESULTS)
+    switch (id) {
+    case ID_EDIT_RESULTS:
+        GetDocument().OnEditResults(SelectedPlayer());
+        return true;
+    case ID_FILE_PRINT: {
+        QPrintDialog dialog(&ApplicationPrinter(), this);
+        if (dialog.exec() == QDialog::Accepted)
+            PrintPages(ApplicationPrinter());
+        return true;
+    }
+    case ID_FILE_PRINT_PREVIEW: {
+        QPrintPreviewDialog dialog(&ApplicationPrinter(), this);
+        dialog.setObjectName(QStringLiteral("print_preview"));
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintPages(*printer); });
+        dialog.exec();
+        return true;
+    }
+    default:
         return false;
-    GetDocument().OnEditResults(SelectedPlayer());
-    return true;
+    }
 }

@@ -6,6 +6,7 @@
 
 class CPlayer;
 class QLabel;
+class QPrinter;
 class QTreeWidget;
 
 class CResultsView : public CVexilView {
@@ -15,6 +16,9 @@ public:
 
     void RefreshView() override;
     bool OnCommand(int id) override;
+
+    // The list on the printer's pages, 72 rows a page below the header line.
+    void PrintPages(QPrinter& printer) const;
 
 private:
     CPlayer* SelectedPlayer() const;

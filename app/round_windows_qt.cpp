@@ -7,13 +7,14 @@
 #include "app/pairing_page_tables.h"
 #include "app/pairing_sheet.h"
 #include "app/results_dlg.h"
+#include "app/core/vexil_doc.h"
 #include "app/tournament_sheet.h"
 #include "reports/views/qt_text.h"
 
 bool CQtRoundWindows::RunPairingSheet(sPairingSheetRun& run, const std::function<bool(const CDate&)>& accept)
 {
     const bool edit = run.kind == PairingSheetKind::EditPairings;
-    CPairingSheet sheet(ToQString(run.caption), edit, m_Parent);
+    CPairingSheet sheet(ToQString(run.caption), edit, m_Document.Session(), m_Parent);
     sheet.AddPage(new CForcePairingPage(m_Document, &sheet));
     sheet.AddPage(new CByeResultsPage(m_Document, &sheet));
     if (edit) {

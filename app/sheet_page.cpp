@@ -1,6 +1,9 @@
 #include "app/sheet_page.h"
 
+#include <QShortcut>
 #include <QTabWidget>
+
+#include "app/help.h"
 
 void ConnectPageActivation(QTabWidget& tabs)
 {
@@ -10,4 +13,24 @@ void ConnectPageActivation(QTabWidget& tabs)
     });
     if (auto* page = qobject_cast<CSheetPage*>(tabs.currentWidget()))
         page->OnSetActive();
+}
+
+namespace {
+
+constexpr const char* HELP_TOPIC = "helpTopic";
+
+}  // namespace
+
+void SetPageHelpTopic(QWidget& page, const char* topic)
+{
+    page.setProperty(HELP_TOPIC, QString::fromLatin1(topic));
+}
+
+void ConnectSheetHelp(QWidget& sheet, QTabWidget& tabs, const CVexilSession& session)
+{
+    auto* shortcut = new QShortcut(QKeySequence::HelpContents, &sheet);
+    QObject::connect(shortcut, &QShortcut::activated, &sheet, [&tabs, &session] {
+        if (const QWidget* page = tabs.currentWidget())
+            OpenHelpTopic(session, page->property(HELP_TOPIC).toString().toStdString());
+    });
 }

@@ -11,6 +11,10 @@ public:
     virtual void OnSetActive() = 0;
 };
 
+class CVexilSession;
 class QTabWidget;
 // Runs OnSetActive of each page as it is shown, and of the first page now.
 void ConnectPageActivation(QTabWidget& tabs);
+// The help topic of a page of a sheet, opened by F1 while the page is shown.
+void SetPageHelpTopic(QWidget& page, const char* topic);
+void ConnectSheetHelp(QWidget& sheet, QTabWidget& tabs, const CVexilSession& session);

@@ -10,6 +10,7 @@
 
 #include "app/core/session.h"
 #include "app/core/vexil_doc.h"
+#include "app/sheet_page.h"
 #include "platform/clock.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
@@ -66,6 +67,7 @@ CDate PickedDate(const QCheckBox& on, const QDateEdit& picker)
 CTournamentInfoPage::CTournamentInfoPage(CVexilDoc& document, const sTournamentInfo& info, QWidget* parent)
     : QWidget(parent), m_Document(document)
 {
+    SetPageHelpTopic(*this, "tournament2.html");
     const CVexilSession& session = m_Document.Session();
     m_Name = TextBox(info.name, 63, "ctl_1001", this);
     m_Place = TextBox(info.place, 63, "ctl_1074", this);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/vexil_doc.h"
+#include "app/sheet_page.h"
 #include "tournament/tournament.h"
 
 namespace {
@@ -49,6 +50,7 @@ int Checked(QRadioButton* const (&buttons)[N])
 CPairingOptionsPage::CPairingOptionsPage(CVexilDoc& document, const sTournamentInfo& info, QWidget* parent)
     : QWidget(parent), m_Document(document)
 {
+    SetPageHelpTopic(*this, "pairing_options.html");
     const sChoice types[] = {{"Swiss Dutch (rating)", "ctl_1130"}, {"Swiss Buchholz", "ctl_1131"}, {"Teams:", "ctl_1132"}};
     const sChoice engines[] = {{"JaVaFo", "ctl_1129"}, {"bbpPairings", "ctl_1011"}, {"Weighted matching", "ctl_1267"}};
     const sChoice firstRound[] = {{"1-2, 3-4, 5-6, ...", "ctl_1272"}, {"1-n, 2-(n-1), 3-(n-2), ...", "ctl_1273"}};

@@ -9,6 +9,7 @@
 
 #include "app/core/round_ranking_order.h"
 #include "app/core/vexil_doc.h"
+#include "app/sheet_page.h"
 #include "tournament/standings.h"
 
 namespace {
@@ -32,6 +33,7 @@ QPushButton* Button(const char* text, const char* name, QWidget* parent)
 CTournamentRankingPage::CTournamentRankingPage(CVexilDoc& document, QWidget* parent)
     : QWidget(parent), m_Document(document)
 {
+    SetPageHelpTopic(*this, "ranking_order.html");
     m_Optional = new QListWidget(this);
     m_Optional->setObjectName(QStringLiteral("ctl_1132"));
     m_Order = new QListWidget(this);

@@ -8,6 +8,7 @@
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
 #include "app/pairing_page_absent.h"
+#include "app/sheet_page.h"
 #include "app/pairing_page_forbidden.h"
 #include "app/tournament_page_info.h"
 #include "app/tournament_page_options.h"
@@ -18,6 +19,7 @@ CTournamentSheet::CTournamentSheet(CVexilDoc& document, const sTournamentInfo& i
 {
     setWindowTitle(QStringLiteral("Tournament Info"));
     m_Tabs = new QTabWidget(this);
+    ConnectSheetHelp(*this, *m_Tabs, document.Session());
     m_InfoPage = new CTournamentInfoPage(document, info, this);
     m_OptionsPage = new CPairingOptionsPage(document, info, this);
     m_Tabs->addTab(m_InfoPage, QStringLiteral("Tournament"));

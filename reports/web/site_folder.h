@@ -10,8 +10,6 @@ class CSiteFolder {
 public:
     explicit CSiteFolder(std::filesystem::path root);
 
-    const std::filesystem::path& Root() const { return m_Root; }
-
     // The full path of a relative path below the root; nullopt for an empty or absolute
     // path, a "." or ".." part, or a path that leads outside the root once resolved.
     std::optional<std::filesystem::path> Place(const std::filesystem::path& relative) const;

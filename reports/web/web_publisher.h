@@ -21,8 +21,6 @@ public:
     // Writes the whole site into the existing folder tree.
     void Publish();
 
-    const CWebCaptions& Captions() const { return m_Captions; }
-
 private:
     // Site files.
     void CopyStyleSheet() const;

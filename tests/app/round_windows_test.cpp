@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -171,8 +173,16 @@ TEST_F(RoundWindowsTest, FiveRoundsThroughTheRealWindowsEndInTheScriptedRoadsFil
     EXPECT_EQ(g_CurrentRound, pairing_road::ROUNDS);
     Trigger(ID_PREVIOUS_ROUND);
     Trigger(ID_VIEW_PAIRINGS_RESULTS);
-    if (QWidget* view = frame->findChild<CResultsView*>())
-        Screenshot(*view->window(), "results_view");
+    CResultsView* view = frame->findChild<CResultsView*>();
+    ASSERT_NE(view, nullptr);
+    Screenshot(*view->window(), "results_view");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::filesystem::path pdf = folder.Path() / "results.pdf";
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    view->PrintPages(printer);
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    KeepArtifact("RoundWindowsTest", pdf);
     Trigger(ID_LAST_ROUND);
     const std::filesystem::path path = folder.Path() / "road.qvt";
     ASSERT_TRUE(frame->Document().SaveToFile(path));
@@ -245,6 +255,59 @@ TEST_F(RoundWindowsTest, PagesOfTheMakePairingSheetAndCancel)
     });
     Trigger(ID_EDIT_PAIRINGS);
     EXPECT_EQ(g_Players[20]->GetOpponent(0), nullptr);
+}
+
+// The results dialog's keys: digits apply at once in an individual tournament (not 4 and 5
+// in strict mode); in a team tournament they choose a line that Enter applies.
+TEST_F(RoundWindowsTest, ResultsDialogKeysIndividualStrictAndTeam)
+{
+    CTournament& tournament = session.m_Tournament;
+    for (int i = 0; i < 4; ++i) {
+        g_Players[i + 1]->Init(i);
+        ++g_PlayerCount;
+    }
+    g_RoundCount = 5;
+    tournament.m_StrictFide = 1;
+    g_Players[1]->PairBoth(0, COLOR_WHITE, *g_Players[2]);
+    g_Players[3]->PairBoth(0, COLOR_WHITE, *g_Players[4]);
+    for (int slot = 1; slot <= 4; ++slot)
+        g_Players[slot]->SetTable(0, (slot + 1) / 2);
+    g_RoundsPaired = 1;
+    frame->RefreshCommandStates();
+
+    WhenShown<CResultsDlg>([](CResultsDlg& dialog) {
+        auto& boards = Child<QTreeWidget>(dialog, "ctl_1018");
+        QTest::keyClick(&boards, '4');
+        EXPECT_EQ(g_Players[1]->GetGameType(0), GAME_NONE);
+        QTest::keyClick(&boards, '3');
+        EXPECT_EQ(g_Players[1]->GetResultCode(0), RESULT_DRAW);
+        EXPECT_EQ(g_Players[2]->GetResultCode(0), RESULT_DRAW);
+        auto& lines = Child<QListWidget>(dialog, "ctl_1224");
+        lines.setCurrentRow(10);
+        EXPECT_TRUE(Child<QComboBox>(dialog, "ctl_1006").isEnabled());
+        boards.setFocus();
+        QTest::keyClick(&boards, Qt::Key_Space);
+        EXPECT_EQ(g_Players[3]->GetGameType(0), GAME_NONE);
+        QTest::mouseClick(&Child<QPushButton>(dialog, "ctl_8"), Qt::LeftButton);
+    });
+    Trigger(ID_EDIT_RESULTS);
+
+    g_TeamTournament = 1;
+    WhenShown<CResultsDlg>([this](CResultsDlg& dialog) {
+        Screenshot(dialog, "team_results");
+        auto& boards = Child<QTreeWidget>(dialog, "ctl_1018");
+        auto& lines = Child<QListWidget>(dialog, "ctl_1224");
+        EXPECT_EQ(lines.count(), 14);
+        QTest::keyClick(&boards, '3');
+        EXPECT_EQ(lines.currentRow(), 5);
+        EXPECT_EQ(g_Players[1]->GetGameType(0), GAME_NORMAL);
+        QTest::keyClick(&lines, Qt::Key_Return);
+        EXPECT_EQ(g_Players[1]->GetResultCode(0), 7);
+        EXPECT_EQ(g_Players[2]->GetResultCode(0), 1);
+        QTest::mouseClick(&Child<QPushButton>(dialog, "ctl_8"), Qt::LeftButton);
+    });
+    Trigger(ID_EDIT_RESULTS);
+    EXPECT_TRUE(frame->Document().IsModified());
 }
 
 }  // namespace

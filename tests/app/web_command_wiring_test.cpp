@@ -1,0 +1,39 @@
+// The web commands reach the document from the main window's actions.
+#include <QAction>
+
+#include "app/core/command_ids.h"
+#include "app/main_frame.h"
+#include "app/qt_settings_store.h"
+#include "app_fixture.h"
+
+namespace {
+
+class WebCommandWiringTest : public AppFixture {
+protected:
+    WebCommandWiringTest() : session(VEXIL_RESOURCE_DIR, folder.Path() / "documents")
+    {
+        frame = std::make_unique<CMainFrame>(session, ui, settings);
+        frame->Document().OnFileNew();
+    }
+
+    CQtSettingsStore settings;
+    CScriptedUi ui;
+    CVexilSession session;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(WebCommandWiringTest, PublishToWebAndExportToPgnAskTheirQuestions)
+{
+    ui.ExpectWebDialog([](const sWebDialogValues&) { return std::nullopt; });
+    frame->Action(ID_PUBLISH_WEB)->trigger();
+    ASSERT_EQ(ui.WebDialogsShown().size(), 1u);
+    EXPECT_EQ(ui.WebDialogsShown()[0].languages.front(), "Default (English)");
+    EXPECT_TRUE(ui.OpenedUrls().empty());
+
+    ui.ExpectSaveFile(std::nullopt);
+    frame->Action(ID_EXPORT_PGN)->trigger();
+    ASSERT_EQ(ui.FileChoices().size(), 1u);
+    EXPECT_EQ(ui.FileChoices()[0].defaultExtension, "pgn");
+}
+
+}  // namespace
