@@ -22,6 +22,9 @@ public:
     void CloseProgress() override;
     std::optional<sWebDialogValues> EditWebSettings(const sWebDialogValues& values) override;
     void OpenInBrowser(const std::string& url) override;
+    bool ChooseExcelTemplate(ExcelExportKind kind, sExcelTemplateState& templates, bool& orderedByRanking,
+                             const std::filesystem::path& userTemplateFolder) override;
+    void StoreSetting(const std::string& section, const std::string& key, const std::string& value) override;
 
 private:
     QPointer<QWidget> m_Parent;

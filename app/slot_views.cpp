@@ -21,6 +21,21 @@ View* WithHelp(View* view, CVexilDoc& document)
     return view;
 }
 
+// The title view's two buttons export the norms of its list and of its selected player.
+CTitleView* WithNormExports(CTitleView* view, CVexilDoc& document)
+{
+    QObject::connect(view, &CTitleView::NormListRequested, view, [view, &document] {
+        const std::vector<CPlayer*> listed = view->ListedPlayers();
+        document.OnExcelNormList({listed.begin(), listed.end()});
+        view->ShowPlayer(-1);
+    });
+    QObject::connect(view, &CTitleView::NormDetailsRequested, view, [view, &document] {
+        if (const CPlayer* player = view->SelectedPlayer())
+            document.OnExcelNormDetails(*player, view->Figures());
+    });
+    return view;
+}
+
 }  // namespace
 
 CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
@@ -43,7 +58,7 @@ CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
     case SLOT_RANKING_GAMES:
         return WithHelp(new CReportRankingGames(document, parent), document);
     case SLOT_TITLE_RESULTS:
-        return WithHelp(new CTitleView(document, parent), document);
+        return WithNormExports(WithHelp(new CTitleView(document, parent), document), document);
     case SLOT_PAIRING_LOG:
         return WithHelp(new CPairingLog(document, parent), document);
     case SLOT_TRF_REPORT:

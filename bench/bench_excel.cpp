@@ -24,7 +24,6 @@ public:
     void CloseProgress() override {}
     void SetProgressRange(int) override {}
     void StepProgress() override {}
-    void SetWaitCursor(bool) override {}
 };
 
 std::filesystem::path ScratchFolder()

@@ -8,6 +8,7 @@
 
 #include "app/core/web_dialog_values.h"
 #include "platform/messages.h"
+#include "reports/excel/template_choice.h"
 
 // A file dialog: its title, a filter in the form "Name (*.a)|*.a|All Files (*.*)|*.*||",
 // the folder it starts in, the name it proposes and the extension added to a bare name.
@@ -59,6 +60,14 @@ public:
     virtual std::optional<sWebDialogValues> EditWebSettings(const sWebDialogValues& values) = 0;
     // Opens an address (such as a file URL) in the desktop's browser.
     virtual void OpenInBrowser(const std::string& url) = 0;
+
+    // The template dialog of an Excel export, "Export to Excel": false on Cancel. OK (and
+    // "Load...", which starts in the user-template folder) leave the choice in templates;
+    // the cross table's dialog also sets orderedByRanking.
+    virtual bool ChooseExcelTemplate(ExcelExportKind kind, sExcelTemplateState& templates, bool& orderedByRanking,
+                                     const std::filesystem::path& userTemplateFolder) = 0;
+    // A replacement for a kind's default template, written to the settings at once.
+    virtual void StoreSetting(const std::string& section, const std::string& key, const std::string& value) = 0;
 
     // Short forms for the document's messages.
     platform::MessageAnswer Message(const std::string& text, platform::MessageIcon icon = platform::MessageIcon::None,

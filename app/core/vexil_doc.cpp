@@ -12,7 +12,7 @@ CVexilDoc::~CVexilDoc() = default;
 
 bool CVexilDoc::OnCommand(int id)
 {
-    return OnFileCommand(id) || OnRoundCommand(id) || OnWebCommand(id);
+    return OnFileCommand(id) || OnRoundCommand(id) || OnWebCommand(id) || OnExcelCommand(id);
 }
 
 void CVexilDoc::UpdateAllViews(int hint)

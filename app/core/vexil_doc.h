@@ -11,6 +11,7 @@
 
 #include "app/core/session.h"
 #include "app/core/web_dialog_values.h"
+#include "reports/title_norm.h"
 #include "reports/web/federation_names.h"
 #include "tournament/rating_list_type.h"
 
@@ -127,7 +128,18 @@ public:
     // The program's federation table without its empty slots.
     std::vector<sFederationName> FederationTable() const;
 
+    // ---- Excel exports (vexil_doc_excel.cpp) ----
+    // Each runs the template dialog, then the export into a workbook shown to the user.
+    // Rows are given in the order the exporting view shows them.
+    void OnExcelTournament();
+    void OnExcelPairing(const std::vector<const CPlayer*>& rows);
+    void OnExcelRanking(const std::vector<const CPlayer*>& rows);
+    void OnExcelCrossTable();
+    void OnExcelNormList(const std::vector<const CPlayer*>& rows);
+    void OnExcelNormDetails(const CPlayer& player, const sNormFigures& figures);
+
 private:
+    bool OnExcelCommand(int id);
     bool OnRoundCommand(int id);
     IRoundWindows* m_pRoundWindows = nullptr;
 

@@ -56,7 +56,7 @@ std::vector<int> TableOrder(const CTournament& tournament, bool orderedByRanking
 std::string CrossResultText(const CPlayer& player, int r)
 {
     if (g_TeamTournament)
-        return HalfPointsText(player.GetResultCode(r));
+        return SignedPointsText(player.GetResultCode(r));
     const int code = player.GetResult(r);
     if (code < RESULT_LOSS || code > RESULT_WIN)
         return "?";

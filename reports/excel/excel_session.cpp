@@ -25,7 +25,6 @@ std::string OleMessageText(const COleException& error)
 
 void Release(sExcelSession& session, IExcelHost& host)
 {
-    host.SetWaitCursor(false);
     const bool progressOpen = session.progressOpen;
     session = sExcelSession();
     if (progressOpen)
@@ -102,7 +101,6 @@ bool StartExcel(sExcelSession& session, ExcelExportKind kind, sExcelTemplateStat
     session.worksheet = session.sheets.Item(1);
     host.OpenProgress();
     session.progressOpen = true;
-    host.SetWaitCursor(true);
     return true;
 }
 

@@ -18,7 +18,8 @@ public:
     virtual void StepProgress() = 0;
 };
 
-// What the desktop program gives an export: the file dialog, the settings, the window.
+// What the desktop program gives an export: the file dialog, the settings, the progress
+// window (which also tells that the program is busy).
 class IExcelHost : public IExcelProgress {
 public:
     // The file dialog after a template failed to open, starting at the failed path; nullopt
@@ -28,7 +29,6 @@ public:
     virtual void StoreDefaultTemplate(ExcelExportKind kind, const std::string& path) = 0;
     virtual void OpenProgress() = 0;
     virtual void CloseProgress() = 0;
-    virtual void SetWaitCursor(bool on) = 0;
 };
 
 struct sExcelEnvironment {

@@ -6,7 +6,7 @@
 #include "platform/format.h"
 #include "tournament/globals.h"
 
-std::string HalfPointsText(int halfPoints)
+std::string SignedPointsText(int halfPoints)
 {
     const int magnitude = std::abs(halfPoints);
     return platform::FormatText("%s%d%s", halfPoints < 0 ? "-" : "", magnitude / 2, magnitude % 2 != 0 ? ".5" : "");

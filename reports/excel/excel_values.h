@@ -8,7 +8,7 @@
 class CPlayer;
 
 // Half-points as whole points and ".5" or nothing, keeping the sign: -1 gives "-0.5".
-std::string HalfPointsText(int halfPoints);
+std::string SignedPointsText(int halfPoints);
 // Today's local date as "DD-MM-YYYY".
 std::string TodayText();
 // The players in list position order.

@@ -46,7 +46,7 @@ std::vector<sNormValue> PlayerValues(const CTournament& tournament, const CPlaye
         {"$RFT", std::to_string(f.foreignField.titledPlayers), EXCEL_VALUE_PLAIN},
         {"$PRC", std::to_string(f.averageRating), EXCEL_VALUE_PLAIN},
         {"$NS", NormTitleText(f), EXCEL_VALUE_PLAIN},
-        {"$PS", HalfPointsText(f.points), EXCEL_VALUE_PLAIN},
+        {"$PS", SignedPointsText(f.points), EXCEL_VALUE_PLAIN},
         {"$PRS", RequiredPointsText(f), EXCEL_VALUE_PLAIN},
         {"$EB", ExcessPointsText(f), EXCEL_VALUE_PLAIN},
         {"$PRT", std::to_string(f.requiredTpr), EXCEL_VALUE_PLAIN},

@@ -4,12 +4,12 @@
 
 std::string ExcessPointsText(const sNormFigures& figures)
 {
-    return figures.requiredPoints < 0 ? "-" : HalfPointsText(figures.points - figures.requiredPoints);
+    return figures.requiredPoints < 0 ? "-" : SignedPointsText(figures.points - figures.requiredPoints);
 }
 
 std::string RequiredPointsText(const sNormFigures& figures)
 {
-    return figures.requiredPoints < 0 ? "-" : HalfPointsText(figures.requiredPoints);
+    return figures.requiredPoints < 0 ? "-" : SignedPointsText(figures.requiredPoints);
 }
 
 std::string NormTitleText(const sNormFigures& figures)

@@ -36,7 +36,7 @@ constexpr sPlayerCode kPlayerCodes[] = {
 std::string ResultText(const CPlayer& player, int r, bool normalGame)
 {
     if (g_TeamTournament)
-        return HalfPointsText(player.GetResultCode(r));
+        return SignedPointsText(player.GetResultCode(r));
     const int code = player.GetResult(r);
     if (code < RESULT_LOSS || code > RESULT_WIN)
         return "?";

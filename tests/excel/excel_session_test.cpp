@@ -29,12 +29,10 @@ TEST_F(ExcelSessionTest, TheShippedDefaultOpensByNameAndIsShownUnderTheKindsName
     EXPECT_TRUE(Run(EXCEL_TOURNAMENT_REPORT, [&](sExcelSession& session) {
         firstCell = session.worksheet.Range("A1", "A1").GetValue2();
         EXPECT_TRUE(host.progressOpen);
-        EXPECT_TRUE(host.waitCursor);
     }));
     EXPECT_EQ(firstCell, "$EVENT");
     EXPECT_EQ(shown.files, std::vector<std::filesystem::path>{scratch.Path() / "Vantrel/tournament-report.xlsx"});
     EXPECT_FALSE(host.progressOpen);
-    EXPECT_FALSE(host.waitCursor);
     EXPECT_TRUE(messages.Messages().empty());
 }
 
@@ -100,7 +98,6 @@ TEST_F(ExcelSessionTest, AnAutomationErrorIsShownAndEndsTheExportWithoutAWorkboo
     EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "Vantrel/cross-table.xlsx"));
     EXPECT_EQ(host.progressOpened, 1);
     EXPECT_FALSE(host.progressOpen);
-    EXPECT_FALSE(host.waitCursor);
 }
 
 TEST_F(ExcelSessionTest, NoTemplateGivesAnEmptyWorkbookOnlyWhereTheKindOffersIt)

@@ -44,7 +44,6 @@ public:
         progressSteps = 0;
     }
     void StepProgress() override { ++progressSteps; }
-    void SetWaitCursor(bool on) override { waitCursor = on; }
 
     std::deque<std::optional<std::string>> chooserAnswers;
     std::vector<std::string> offeredPaths;
@@ -53,5 +52,4 @@ public:
     int progressOpened = 0;
     int progressRange = 0;
     int progressSteps = 0;
-    bool waitCursor = false;
 };

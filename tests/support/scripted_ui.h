@@ -54,6 +54,17 @@ public:
     const std::vector<sWebDialogValues>& WebDialogsShown() const { return m_WebDialogsShown; }
     const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
 
+    // The Excel template dialog: each call takes the next answer, which may change the
+    // template choice as the dialog would and returns false to cancel.
+    using ExcelDialogAnswer = std::function<bool(ExcelExportKind, sExcelTemplateState&, bool& orderedByRanking)>;
+    void ExpectExcelDialog(ExcelDialogAnswer answer);
+    bool ChooseExcelTemplate(ExcelExportKind kind, sExcelTemplateState& templates, bool& orderedByRanking,
+                             const std::filesystem::path& userTemplateFolder) override;
+    void StoreSetting(const std::string& section, const std::string& key, const std::string& value) override;
+    const std::vector<ExcelExportKind>& ExcelDialogsShown() const { return m_ExcelDialogsShown; }
+    // Section, key and value of every stored setting, in order.
+    const std::vector<std::vector<std::string>>& StoredSettings() const { return m_StoredSettings; }
+
 private:
     enum class Kind { Message, OpenFile, SaveFile, Folder, TrfOptions };
     struct sStep {
@@ -74,6 +85,9 @@ private:
     std::deque<WebDialogAnswer> m_WebDialogAnswers;
     std::vector<sWebDialogValues> m_WebDialogsShown;
     std::vector<std::string> m_OpenedUrls;
+    std::deque<ExcelDialogAnswer> m_ExcelDialogAnswers;
+    std::vector<ExcelExportKind> m_ExcelDialogsShown;
+    std::vector<std::vector<std::string>> m_StoredSettings;
 };
 
 // Views that only count what the document asks of them.
