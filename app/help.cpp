@@ -1,6 +1,7 @@
 #include "app/help.h"
 
 #include <QShortcut>
+#include <QUrl>
 #include <QWidget>
 
 #include "app/core/session.h"
@@ -8,8 +9,12 @@
 
 void OpenHelpTopic(const CVexilSession& session, const std::string& topic)
 {
-    const std::filesystem::path page = session.HelpFolder() / (topic.empty() ? "index.html" : topic);
-    OpenUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    // A topic without a page of its own opens the index, never a missing file.
+    const std::filesystem::path index = session.HelpFolder() / "index.html";
+    const std::filesystem::path page = topic.empty() ? index : session.HelpFolder() / topic;
+    std::error_code unused;
+    const bool present = std::filesystem::is_regular_file(page, unused);
+    OpenUrl(QUrl::fromLocalFile(QString::fromStdString((present ? page : index).string())));
 }
 
 void ConnectHelpKey(QWidget& dialog, const CVexilSession& session, std::string topic)

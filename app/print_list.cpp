@@ -43,6 +43,12 @@ void PrintList(const QTreeWidget& list, QPainter& painter, int page, bool printi
         widths.push_back(ListColumnWidth(FromQString(header->text(column)), items));
     }
     const std::vector<sListColumnSpan> spans = ListColumnSpans(widths, characterWidth);
+    // A list wider than the page is drawn smaller rather than losing its last columns.
+    const int listWidth = spans.empty() ? 0 : spans.back().right;
+    if (printing && listWidth > painter.device()->width()) {
+        const double scale = static_cast<double>(painter.device()->width()) / listWidth;
+        painter.scale(scale, scale);
+    }
     const auto cell = [&](int column, int top) {
         return QRect(QPoint(spans[column].left, top), QPoint(spans[column].right - 1, top + lineHeight - 1));
     };

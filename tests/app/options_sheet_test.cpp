@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "app/help.h"
 #include "app/rating_list_dialog.h"
 #include "app/url_opener.h"
 #include "app_fixture.h"
@@ -129,6 +130,8 @@ TEST_F(OptionsSheetTest, RatingListsPage)
 
 TEST_F(OptionsSheetTest, HelpButtonsOpenTheirTopics)
 {
+    for (const char* page : {"default_file_locations.html", "excel_templates.html", "rating_lists.html"})
+        folder.Write(std::filesystem::path("program/help") / page, "<html></html>");
     std::vector<QUrl> opened;
     const UrlOpener previous = SetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
     COptionsSheet sheet(session, ui, settings, nullptr);
@@ -145,6 +148,17 @@ TEST_F(OptionsSheetTest, HelpButtonsOpenTheirTopics)
     EXPECT_TRUE(opened[0].toLocalFile().endsWith("help/default_file_locations.html"));
     EXPECT_TRUE(opened[1].toLocalFile().endsWith("help/excel_templates.html"));
     EXPECT_TRUE(opened[2].toLocalFile().endsWith("help/rating_lists.html"));
+}
+
+TEST_F(OptionsSheetTest, ATopicWithoutAPageOpensTheHelpIndex)
+{
+    folder.Write("program/help/index.html", "<html></html>");
+    std::vector<QUrl> opened;
+    const UrlOpener previous = SetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
+    OpenHelpTopic(session, "no_such_topic.html");
+    SetUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("help/index.html"));
 }
 
 }  // namespace

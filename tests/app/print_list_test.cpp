@@ -1,5 +1,6 @@
 #include "app/print_list.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTreeWidget>
@@ -34,6 +35,31 @@ TEST_F(PrintListTest, ThreePagesOfAHundredAndFiftyRows)
     EXPECT_NE(bytes.find("/Count 3"), std::string::npos);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     KeepArtifact(std::string(info->test_suite_name()) + "." + info->name(), pdf);
+}
+
+// A list wider than the page is drawn smaller, so that its last column is on the page.
+TEST_F(PrintListTest, AListWiderThanThePageKeepsItsLastColumn)
+{
+    QTreeWidget list;
+    QStringList headers;
+    QStringList cells;
+    for (int column = 0; column < 10; ++column) {
+        headers << QString();
+        cells << (column == 9 ? QString("LAST") : QString(30, ' '));
+    }
+    list.setHeaderLabels(headers);
+    new QTreeWidgetItem(&list, cells);
+
+    QImage page(600, 800, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    PrintList(list, painter, 1, true);
+    painter.end();
+    bool inked = false;
+    for (int y = 0; y < page.height() && !inked; ++y)
+        for (int x = 0; x < page.width() && !inked; ++x)
+            inked = page.pixel(x, y) != QColor(Qt::white).rgb();
+    EXPECT_TRUE(inked);
 }
 
 }  // namespace
