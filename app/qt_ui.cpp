@@ -1,5 +1,6 @@
 #include "app/qt_ui.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -149,4 +150,12 @@ void CQtUi::CloseProgress()
     if (m_Progress)
         m_Progress->close();
     m_Progress = nullptr;
+}
+
+void CQtUi::SetBusy(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }

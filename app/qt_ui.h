@@ -20,6 +20,7 @@ public:
     void SetProgressText(int level, const std::string& text) override;
     void UpdateProgressBar(int op, int value) override;
     void CloseProgress() override;
+    void SetBusy(bool busy) override;
     std::optional<sWebDialogValues> EditWebSettings(const sWebDialogValues& values) override;
     void OpenInBrowser(const std::string& url) override;
     bool ChooseExcelTemplate(ExcelExportKind kind, sExcelTemplateState& templates, bool& orderedByRanking,

@@ -1,7 +1,6 @@
 #include "tournament/rating_list.h"
 
 #include <cstring>
-#include <numeric>
 #include <utility>
 
 #include "tournament/rating_list_order.h"
@@ -12,14 +11,13 @@ int CPlayerInfo::Open(const std::string& path, RatingListType type)
     sRatingListRead read = ReadRatingList(path, type);
     if (read.result == 0)
         return 0;
-    std::vector<int> byName(read.entries.size());
-    std::iota(byName.begin(), byName.end(), 0);
-    SortEntryIndexes(byName, read.entries, RLC_NAME, true);
+    sNameOrder byName = SortByName(read.entries);
 
     m_nType = read.type;
     m_FileName = path;
     m_Entries = std::move(read.entries);
-    m_ByName = std::move(byName);
+    m_ByName = std::move(byName.indexes);
+    m_NamePrefixes = std::move(byName.prefixes);
     m_Filtered.clear();
     m_nCursor = -1;
     return read.result;
@@ -32,6 +30,7 @@ void CPlayerInfo::Clear()
     m_Entries.clear();
     m_Filtered.clear();
     m_ByName.clear();
+    m_NamePrefixes.clear();
     m_nCursor = -1;
 }
 

@@ -2,6 +2,7 @@
 // A rating list held in memory: the players of one list file, from which the user picks
 // players for the tournament. The filter view and the name order are vectors of entry
 // indexes, so filtering and sorting move integers only.
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -77,5 +78,6 @@ private:
     std::vector<sRatinglistEntry> m_Entries;
     std::vector<int> m_Filtered;
     std::vector<int> m_ByName;
+    std::vector<std::uint64_t> m_NamePrefixes;  // the folded start of each name in m_ByName
     int m_nCursor = -1;
 };

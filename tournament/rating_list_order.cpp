@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <numeric>
 
 #include "tournament/rating_list_fold.h"
 
@@ -12,9 +12,8 @@ constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
 constexpr std::size_t kPrefixWords = 2;
 constexpr std::size_t kPrefixBytes = kWordBytes * kPrefixWords;
 
-// The first sixteen folded bytes of a text as two numbers, zero-padded: the numbers order as
-// the texts do wherever those bytes differ, and two texts that fit the prefix and have equal
-// numbers differ only in length. Most comparisons thus never touch the texts themselves.
+// The first sixteen folded bytes of a text as two numbers: two texts that fit the prefix and
+// have equal numbers differ only in length. Most comparisons thus never touch the texts.
 struct sSortKey {
     std::array<std::uint64_t, kPrefixWords> prefix;
     std::uint32_t length;
@@ -24,17 +23,13 @@ struct sSortKey {
 sSortKey KeyOf(std::string_view text, int index)
 {
     sSortKey key{{}, static_cast<std::uint32_t>(text.size()), index};
-    for (std::size_t k = 0; k < kPrefixBytes; ++k) {
-        std::uint64_t& word = key.prefix[k / kWordBytes];
-        word = (word << 8) | (k < text.size() ? FoldRatingListByte(text[k]) : 0U);
-    }
+    for (std::size_t word = 0; word < kPrefixWords; ++word)
+        key.prefix[word] = FoldedPrefix(text.substr(std::min(text.size(), word * kWordBytes)));
     return key;
 }
 
-}  // namespace
-
-void SortEntryIndexes(std::vector<int>& indexes, const std::vector<sRatinglistEntry>& entries, int column,
-                      bool ascending)
+std::vector<sSortKey> SortedKeys(const std::vector<int>& indexes, const std::vector<sRatinglistEntry>& entries,
+                                 int column, bool ascending)
 {
     std::vector<sSortKey> keys;
     keys.reserve(indexes.size());
@@ -50,6 +45,38 @@ void SortEntryIndexes(std::vector<int>& indexes, const std::vector<sRatinglistEn
             order = -order;
         return order != 0 ? order < 0 : a.index < b.index;
     });
+    return keys;
+}
+
+}  // namespace
+
+std::uint64_t FoldedPrefix(std::string_view text)
+{
+    std::uint64_t prefix = 0;
+    for (std::size_t k = 0; k < kWordBytes; ++k)
+        prefix = (prefix << 8) | (k < text.size() ? FoldRatingListByte(text[k]) : 0U);
+    return prefix;
+}
+
+void SortEntryIndexes(std::vector<int>& indexes, const std::vector<sRatinglistEntry>& entries, int column,
+                      bool ascending)
+{
+    const std::vector<sSortKey> keys = SortedKeys(indexes, entries, column, ascending);
     for (std::size_t k = 0; k < keys.size(); ++k)
         indexes[k] = keys[k].index;
+}
+
+sNameOrder SortByName(const std::vector<sRatinglistEntry>& entries)
+{
+    std::vector<int> all(entries.size());
+    std::iota(all.begin(), all.end(), 0);
+    const std::vector<sSortKey> keys = SortedKeys(all, entries, RLC_NAME, true);
+    sNameOrder order;
+    order.indexes.reserve(keys.size());
+    order.prefixes.reserve(keys.size());
+    for (const sSortKey& key : keys) {
+        order.indexes.push_back(key.index);
+        order.prefixes.push_back(key.prefix[0]);
+    }
+    return order;
 }

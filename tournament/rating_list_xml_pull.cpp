@@ -57,43 +57,52 @@ XmlStep CXmlBuffer::Incomplete()
     return Refill();
 }
 
+// The text up to the next '<', trimmed; false while no '<' is held. The white space before
+// the text is used up either way.
+bool CXmlBuffer::TakeText(std::string_view held, std::string_view& text)
+{
+    std::size_t start = 0;
+    while (start < held.size() && IsSpace(held[start]))
+        ++start;
+    m_Position += start;
+    if (start == held.size())
+        return false;
+    // Between the tags of a list there is mostly nothing but a line break.
+    const std::size_t open = held[start] == '<' ? start : held.find('<', start + 1);
+    if (open == std::string_view::npos)
+        return false;
+    std::size_t end = open;
+    while (end > start && IsSpace(held[end - 1]))
+        --end;
+    m_Position += open - start;
+    m_NextIsTag = true;
+    text = held.substr(start, end - start);
+    return true;
+}
+
+// The tag from '<' through '>', a comment through "-->"; false while its end is not held.
+bool CXmlBuffer::TakeTag(std::string_view held, std::string_view& tag)
+{
+    const bool comment = held.starts_with(kCommentStart);
+    const std::size_t close = comment ? held.find(kCommentEnd, kCommentStart.size()) : held.find('>');
+    if (close == std::string_view::npos)
+        return false;
+    const std::size_t length = close + (comment ? kCommentEnd.size() : 1);
+    tag = held.substr(0, length);
+    m_Position += length;
+    m_NextIsTag = false;
+    m_SawTag = true;
+    return true;
+}
+
 XmlStep CXmlBuffer::Next(std::string_view& element)
 {
     for (;;) {
         const std::string_view held(m_Buffer.get() + m_Position, m_Held - m_Position);
-        if (!m_NextIsTag) {
-            std::size_t start = 0;
-            while (start < held.size() && IsSpace(held[start]))
-                ++start;
-            if (start == held.size()) {
-                m_Position = m_Held;
-            } else {
-                m_Position += start;
-                const std::size_t open = held.find('<', start);
-                if (open != std::string_view::npos) {
-                    std::size_t end = open;
-                    while (end > start && IsSpace(held[end - 1]))
-                        --end;
-                    m_Position += open - start;
-                    m_NextIsTag = true;
-                    element = held.substr(start, end - start);
-                    if (!element.empty())
-                        return XmlStep::Element;
-                    continue;
-                }
-            }
-        } else {
-            const bool comment = held.starts_with(kCommentStart);
-            const std::size_t close =
-                comment ? held.find(kCommentEnd, kCommentStart.size()) : held.find('>');
-            if (close != std::string_view::npos) {
-                const std::size_t length = close + (comment ? kCommentEnd.size() : 1);
-                element = held.substr(0, length);
-                m_Position += length;
-                m_NextIsTag = false;
-                m_SawTag = true;
+        if (m_NextIsTag ? TakeTag(held, element) : TakeText(held, element)) {
+            if (!element.empty())
                 return XmlStep::Element;
-            }
+            continue;
         }
         const XmlStep step = Incomplete();
         if (step != XmlStep::Element)

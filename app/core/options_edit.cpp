@@ -82,13 +82,16 @@ std::string LabelForBrowsedFile(const std::string& label, const std::string& pat
 bool TryAddRatingList(CVexilSession& session, IUi& ui, const sRatinglistInfo& info)
 {
     CPlayerInfo trial;
+    int opened = 0;
     try {
-        if (trial.Open(info.path, info.type) == 0) {
-            ui.Message("Can't parse ratinglist of the given type. List not added");
-            return false;
-        }
+        const CBusyScope busy(ui);
+        opened = trial.Open(info.path, info.type);
     } catch (const CVexilException& error) {
         ui.Message(error.what(), platform::MessageIcon::Error);
+        return false;
+    }
+    if (opened == 0) {
+        ui.Message("Can't parse ratinglist of the given type. List not added");
         return false;
     }
     session.m_RatingLists.push_back(info);

@@ -55,6 +55,8 @@ public:
     // op 0 range 1..value, 1 step size, 2 position, 3 one step; others nothing.
     virtual void UpdateProgressBar(int op, int value) = 0;
     virtual void CloseProgress() = 0;
+    // The wait cursor, while a long read runs; calls nest.
+    virtual void SetBusy(bool busy) = 0;
 
     // The Website Generation dialog filled with values; nullopt when it was cancelled.
     virtual std::optional<sWebDialogValues> EditWebSettings(const sWebDialogValues& values) = 0;
@@ -76,4 +78,16 @@ public:
     {
         return ShowMessage(platform::sMessage{text, caption, icon, buttons});
     }
+};
+
+// Shows the wait cursor while it lives.
+class CBusyScope {
+public:
+    explicit CBusyScope(IUi& ui) : m_Ui(ui) { m_Ui.SetBusy(true); }
+    ~CBusyScope() { m_Ui.SetBusy(false); }
+    CBusyScope(const CBusyScope&) = delete;
+    CBusyScope& operator=(const CBusyScope&) = delete;
+
+private:
+    IUi& m_Ui;
 };

@@ -129,7 +129,12 @@ bool CVexilDoc::OpenDocumentFile(const std::filesystem::path& path)
         return false;
     std::string bytes;
     std::string error;
-    if (!platform::ReadWholeFile(path, MAX_DOCUMENT_BYTES, bytes, error)) {
+    bool read = false;
+    {
+        const CBusyScope busy(m_Ui);
+        read = platform::ReadWholeFile(path, MAX_DOCUMENT_BYTES, bytes, error);
+    }
+    if (!read) {
         m_Ui.Message(platform::FormatText("Failed to open document.\n\n%s: %s", path.string().c_str(), error.c_str()),
                      platform::MessageIcon::Error);
         return false;

@@ -20,15 +20,17 @@ std::string LowerExtension(const std::string& path)
 bool CVexilDoc::OpenRatingList(const std::string& path, RatingListType type)
 {
     auto list = std::make_unique<CPlayerInfo>();
+    std::string failure;
     try {
-        if (list->Open(path, type) == 0) {
-            m_pRatingList.reset();
-            m_Ui.Message("Can't parse ratinglist of the given type.", platform::MessageIcon::Error);
-            return false;
-        }
+        const CBusyScope busy(m_Ui);
+        if (list->Open(path, type) == 0)
+            failure = "Can't parse ratinglist of the given type.";
     } catch (const CVexilException& error) {
+        failure = std::string(error.what()).substr(0, 255);
+    }
+    if (!failure.empty()) {
         m_pRatingList.reset();
-        m_Ui.Message(std::string(error.what()).substr(0, 255), platform::MessageIcon::Error);
+        m_Ui.Message(failure, platform::MessageIcon::Error);
         return false;
     }
     m_pRatingList = std::move(list);

@@ -31,6 +31,7 @@ CScriptedUi::CScriptedUi()
 CScriptedUi::~CScriptedUi()
 {
     platform::SetMessageSink({});
+    EXPECT_EQ(m_BusyDepth, 0) << "a wait cursor was left on";
     for (const sStep& step : m_Script)
         ADD_FAILURE() << "expected " << KindName(static_cast<int>(step.kind)) << " \"" << step.textPart
                       << "\" never came";
@@ -120,6 +121,12 @@ void CScriptedUi::SetProgressText(int, const std::string& text)
 void CScriptedUi::UpdateProgressBar(int, int) {}
 
 void CScriptedUi::CloseProgress() {}
+
+void CScriptedUi::SetBusy(bool busy)
+{
+    m_BusyDepth += busy ? 1 : -1;
+    EXPECT_GE(m_BusyDepth, 0) << "wait cursor ended more often than begun";
+}
 
 bool CRecordingViews::ShowView(int commandId)
 {

@@ -44,6 +44,9 @@ public:
     void SetProgressText(int level, const std::string& text) override;
     void UpdateProgressBar(int op, int value) override;
     void CloseProgress() override;
+    void SetBusy(bool busy) override;
+    // Whether a wait cursor is shown now.
+    bool IsBusy() const { return m_BusyDepth > 0; }
 
     // The Website Generation dialog: each call takes the next answer, which edits the
     // values it is shown or cancels with nullopt; what was shown and opened is kept.
@@ -82,6 +85,7 @@ private:
     std::vector<platform::sMessage> m_Messages;
     std::vector<sTrfImportOffer> m_TrfOffers;
     std::vector<std::string> m_ProgressTexts;
+    int m_BusyDepth = 0;
     std::deque<WebDialogAnswer> m_WebDialogAnswers;
     std::vector<sWebDialogValues> m_WebDialogsShown;
     std::vector<std::string> m_OpenedUrls;

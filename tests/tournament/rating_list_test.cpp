@@ -242,3 +242,34 @@ TEST(VexilExceptionTest, GetErrorMessageCutsToTheBuffer)
 }
 
 }  // namespace
+
+namespace {
+
+// Names alike in their first eight or sixteen bytes are ordered and found by the rest.
+TEST(RatingListOrderTest, NamesAlikeInTheirStartOrderByTheRest)
+{
+    const CScratchFolder folder;
+    const std::string path = folder.Write("list.csv", "1;Abcdefghijklmnopq2;;;;;;\n"
+                                                      "2;abcdefghijklmnopq1;;;;;;\n"
+                                                      "3;ABCDEFGHIJKLMNOP;;;;;;\n"
+                                                      "4;abcdefgh;;;;;;\n"
+                                                      "5;Abcdefg;;;;;;\n"
+                                                      "6;abcdefghijklmnopq1;;;;;;\n"
+                                                      "7;Abcdefgh\xE9;;;;;;\n")
+                                 .string();
+    CPlayerInfo list;
+    ASSERT_EQ(1, list.Open(path, RLT_NATIONAL_CSV));
+    list.ShowAll();
+    std::vector<int> shown;
+    for (int position = 0; list.GetFilteredEntry(position) >= 0; ++position)
+        shown.push_back(list.GetFilteredEntry(position));
+    EXPECT_EQ((std::vector<int>{4, 3, 2, 1, 5, 0, 6}), shown);
+    EXPECT_EQ(3, list.FindByName("ABCDEFGH"));
+    EXPECT_EQ(1, list.FindByName("abcdefghijklmnopq"));
+    EXPECT_EQ(0, list.FindByName("abcdefghijklmnopq2"));
+    EXPECT_EQ(6, list.FindByName("abcdefgh\xE9"));
+    EXPECT_EQ(-1, list.FindByName("abcdefghijklmnopq3"));
+    EXPECT_EQ(-1, list.FindByName("abcdefgi"));
+}
+
+}  // namespace
