@@ -58,36 +58,48 @@ XmlStep CXmlBuffer::Incomplete()
 }
 
 // The text up to the next '<', trimmed; false while no '<' is held. The white space before
-// the text is used up either way.
-bool CXmlBuffer::TakeText(std::string_view held, std::string_view& text)
+// the text is used up either way. Between the tags of a list there is mostly nothing but a
+// line break, so the '<' is searched for only past the first character of a text.
+bool CXmlBuffer::TakeText(std::string_view& text)
 {
-    std::size_t start = 0;
-    while (start < held.size() && IsSpace(held[start]))
+    const char* const begin = m_Buffer.get();
+    const char* const held = begin + m_Held;
+    const char* start = begin + m_Position;
+    while (start < held && IsSpace(*start))
         ++start;
-    m_Position += start;
-    if (start == held.size())
+    m_Position = static_cast<std::size_t>(start - begin);
+    if (start == held)
         return false;
-    // Between the tags of a list there is mostly nothing but a line break.
-    const std::size_t open = held[start] == '<' ? start : held.find('<', start + 1);
-    if (open == std::string_view::npos)
+    const char* const open =
+        *start == '<' ? start : static_cast<const char*>(std::memchr(start + 1, '<', static_cast<std::size_t>(held - start - 1)));
+    if (open == nullptr)
         return false;
-    std::size_t end = open;
-    while (end > start && IsSpace(held[end - 1]))
+    const char* end = open;
+    while (end > start && IsSpace(end[-1]))
         --end;
-    m_Position += open - start;
+    m_Position = static_cast<std::size_t>(open - begin);
     m_NextIsTag = true;
-    text = held.substr(start, end - start);
+    text = std::string_view(start, static_cast<std::size_t>(end - start));
     return true;
 }
 
 // The tag from '<' through '>', a comment through "-->"; false while its end is not held.
-bool CXmlBuffer::TakeTag(std::string_view held, std::string_view& tag)
+bool CXmlBuffer::TakeTag(std::string_view& tag)
 {
+    const std::string_view held(m_Buffer.get() + m_Position, m_Held - m_Position);
     const bool comment = held.starts_with(kCommentStart);
-    const std::size_t close = comment ? held.find(kCommentEnd, kCommentStart.size()) : held.find('>');
-    if (close == std::string_view::npos)
-        return false;
-    const std::size_t length = close + (comment ? kCommentEnd.size() : 1);
+    std::size_t length = 0;
+    if (comment) {
+        const std::size_t close = held.find(kCommentEnd, kCommentStart.size());
+        if (close == std::string_view::npos)
+            return false;
+        length = close + kCommentEnd.size();
+    } else {
+        const void* const close = std::memchr(held.data(), '>', held.size());
+        if (close == nullptr)
+            return false;
+        length = static_cast<std::size_t>(static_cast<const char*>(close) - held.data()) + 1;
+    }
     tag = held.substr(0, length);
     m_Position += length;
     m_NextIsTag = false;
@@ -98,8 +110,7 @@ bool CXmlBuffer::TakeTag(std::string_view held, std::string_view& tag)
 XmlStep CXmlBuffer::Next(std::string_view& element)
 {
     for (;;) {
-        const std::string_view held(m_Buffer.get() + m_Position, m_Held - m_Position);
-        if (m_NextIsTag ? TakeTag(held, element) : TakeText(held, element)) {
+        if (m_NextIsTag ? TakeTag(element) : TakeText(element)) {
             if (!element.empty())
                 return XmlStep::Element;
             continue;

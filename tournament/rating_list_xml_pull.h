@@ -33,8 +33,8 @@ private:
     // Moves the unparsed bytes to the front and reads more behind them.
     XmlStep Refill();
     XmlStep Incomplete();
-    bool TakeText(std::string_view held, std::string_view& text);
-    bool TakeTag(std::string_view held, std::string_view& tag);
+    bool TakeText(std::string_view& text);
+    bool TakeTag(std::string_view& tag);
 
     const CRatingListFile& m_File;
     // Left uninitialised: only the bytes read are ever looked at.

@@ -1,7 +1,5 @@
 #include "tournament/rating_list_xml_pull.h"
 
-#include <algorithm>
-
 #include "tournament/rating_list_xml_chars.h"
 
 namespace {
@@ -79,14 +77,19 @@ bool ParseAttributes(CElementCursor& cursor, sXmlTag& tag)
 // element, which then takes the full parse.
 bool ParsePlainTag(std::string_view element, sXmlTag& tag)
 {
-    if (element.size() < 3 || element.back() != '>')
+    const std::size_t size = element.size();
+    if (size < 3 || element[size - 1] != '>')
         return false;
     const bool closing = element[1] == '/';
-    const std::string_view name = element.substr(closing ? 2 : 1, element.size() - (closing ? 3 : 2));
-    if (name.empty() || !IsNameStart(name.front()) || !std::all_of(name.begin() + 1, name.end(), IsNameCharacter))
+    const char* const first = element.data() + (closing ? 2 : 1);
+    const char* const last = element.data() + size - 1;
+    if (first == last || !IsNameStart(*first))
         return false;
+    for (const char* c = first + 1; c != last; ++c)
+        if (!IsNameCharacter(*c))
+            return false;
     tag.type = closing ? XML_CLOSE_TAG : XML_OPEN_TAG;
-    tag.name = name;
+    tag.name = std::string_view(first, static_cast<std::size_t>(last - first));
     return true;
 }
 
