@@ -73,39 +73,12 @@ bool ParseAttributes(CElementCursor& cursor, sXmlTag& tag)
     return true;
 }
 
-// The tags a list is made of, "<name>" and "</name>", in one pass; false for any other
-// element, which then takes the full parse.
-bool ParsePlainTag(std::string_view element, sXmlTag& tag)
-{
-    const std::size_t size = element.size();
-    if (size < 3 || element[size - 1] != '>')
-        return false;
-    const bool closing = element[1] == '/';
-    const char* const first = element.data() + (closing ? 2 : 1);
-    const char* const last = element.data() + size - 1;
-    if (first == last || !IsNameStart(*first))
-        return false;
-    for (const char* c = first + 1; c != last; ++c)
-        if (!IsNameCharacter(*c))
-            return false;
-    tag.type = closing ? XML_CLOSE_TAG : XML_OPEN_TAG;
-    tag.name = std::string_view(first, static_cast<std::size_t>(last - first));
-    return true;
-}
-
 }  // namespace
 
-bool XmlParseElement(std::string_view element, sXmlTag& tag)
+bool XmlParseMarkup(std::string_view element, sXmlTag& tag)
 {
     tag.count = 0;
     tag.name = {};
-    if (!element.starts_with('<')) {
-        tag.type = XML_TEXT;
-        tag.name = element;
-        return true;
-    }
-    if (ParsePlainTag(element, tag))
-        return true;
     CElementCursor cursor(element);
     cursor.Skip();
     cursor.SkipSpace();
