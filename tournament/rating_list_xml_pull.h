@@ -157,9 +157,12 @@ inline bool XmlParsePlainTag(std::string_view element, sXmlTag& tag)
     const char* const last = element.data() + size - 1;
     if (first == last || !xml_chars::IsNameStart(*first))
         return false;
-    for (const char* c = first + 1; c != last; ++c)
-        if (!xml_chars::IsNameCharacter(*c))
-            return false;
+    // The closing '>' is no name character, so it ends the walk.
+    const char* c = first + 1;
+    while (xml_chars::IsNameCharacter(*c))
+        ++c;
+    if (c != last)
+        return false;
     tag.type = closing ? XML_CLOSE_TAG : XML_OPEN_TAG;
     tag.name = std::string_view(first, static_cast<std::size_t>(last - first));
     return true;
