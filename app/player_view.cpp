@@ -4,6 +4,10 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -11,7 +15,9 @@
 #include "app/core/command_ids.h"
 #include "app/player_list_widget.h"
 #include "app/players_sheet.h"
+#include "app/print_list.h"
 #include "platform/format.h"
+#include "reports/views/print_settings.h"
 #include "reports/views/qt_text.h"
 #include "tournament/globals.h"
 
@@ -60,10 +66,46 @@ void CPlayerView::Fill()
 
 bool CPlayerView::OnCommand(int id)
 {
-    if (id != ID_EDIT_PLAYERS)
+    switch (id) {
+    case ID_EDIT_PLAYERS:
+        RunPlayersSheet(GetDocument(), m_List->SelectedPlayer(), window());
+        return true;
+    case ID_FILE_PRINT:
+        OnPrint();
+        return true;
+    case ID_FILE_PRINT_PREVIEW:
+        OnPrintPreview();
+        return true;
+    default:
         return CVexilView::OnCommand(id);
-    RunPlayersSheet(GetDocument(), m_List->SelectedPlayer(), window());
-    return true;
+    }
+}
+
+void CPlayerView::PrintPlayers(QPrinter& printer) const
+{
+    constexpr int ROWS_PER_PAGE = 72;
+    QPainter painter(&printer);
+    const int pages = m_List->topLevelItemCount() / ROWS_PER_PAGE + 1;
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            printer.newPage();
+        PrintList(*m_List, painter, page, true);
+    }
+}
+
+void CPlayerView::OnPrint()
+{
+    QPrintDialog dialog(&ApplicationPrinter(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintPlayers(ApplicationPrinter());
+}
+
+void CPlayerView::OnPrintPreview()
+{
+    QPrintPreviewDialog dialog(&ApplicationPrinter(), this);
+    dialog.setObjectName("print_preview");
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintPlayers(*printer); });
+    dialog.exec();
 }
 
 void CPlayerView::TriggerCommand(int id)

@@ -7,6 +7,7 @@
 
 class CPlayerListWidget;
 class QLabel;
+class QPrinter;
 
 class CPlayerView : public CVexilView {
     Q_OBJECT
@@ -18,6 +19,9 @@ public:
     // "Players..." opens the players sheet on the selected row's player.
     bool OnCommand(int id) override;
 
+    // Every page of the list: 72 rows a page.
+    void PrintPlayers(QPrinter& printer) const;
+
     CPlayerListWidget* List() const { return m_List; }
     QLabel* Caption() const { return m_Caption; }
 
@@ -27,6 +31,8 @@ protected:
 private:
     void BuildColumns();
     void Fill();
+    void OnPrint();
+    void OnPrintPreview();
     // Runs a command through the main window's action, as its menu would.
     void TriggerCommand(int id);
 

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -19,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/command_ids.h"
 #include "app/core/player_fields.h"
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"

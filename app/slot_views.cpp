@@ -3,10 +3,13 @@
 #include "app/core/view_slots.h"
 #include "app/core/vexil_doc.h"
 #include "app/help.h"
+#include "app/pairing_cards_view.h"
+#include "app/player_cards_view.h"
 #include "app/placeholder_view.h"
 #include "app/player_view.h"
 #include "app/results_view.h"
 #include "app/splitter_view.h"
+#include "app/tournament_view.h"
 #include "reports/views/report_views.h"
 #include "reports/views/title_view.h"
 
@@ -43,6 +46,12 @@ CVexilView* CreateSlotView(int slot, CVexilDoc& document, QWidget* parent)
     switch (slot) {
     case SLOT_OVERVIEW:
         return new CSplitterView(document, parent);
+    case SLOT_TOURNAMENT:
+        return new CTournamentView(document, parent);
+    case SLOT_PLAYER_CARDS:
+        return WithHelp(new CPlayerCardsView(document, parent), document);
+    case SLOT_PAIRING_CARDS:
+        return WithHelp(new CPairingCardsView(document, parent), document);
     case SLOT_RESULTS:
         return new CResultsView(document, parent);
     case SLOT_RANKING:

@@ -1,6 +1,5 @@
 #include "app/core/player_birth_date.h"
 
-#include <cctype>
 
 namespace {
 
@@ -13,21 +12,31 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(start, end - start + 1);
 }
 
+bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // A whole number after optional white space and sign, as scanf's %d reads it.
 std::optional<int> ReadNumber(std::string_view text, std::size_t& position)
 {
-    while (position < text.size() && std::isspace(static_cast<unsigned char>(text[position])))
+    while (position < text.size() && IsSpace(text[position]))
         ++position;
     int sign = 1;
     if (position < text.size() && (text[position] == '-' || text[position] == '+'))
         sign = text[position++] == '-' ? -1 : 1;
     const std::size_t start = position;
     long value = 0;
-    while (position < text.size() && std::isdigit(static_cast<unsigned char>(text[position])) && value < 100000)
+    while (position < text.size() && IsDigit(text[position]) && value < 100000)
         value = value * 10 + (text[position++] - '0');
     if (position == start)
         return std::nullopt;
-    while (position < text.size() && std::isdigit(static_cast<unsigned char>(text[position])))
+    while (position < text.size() && IsDigit(text[position]))
         ++position;
     return static_cast<int>(sign * value);
 }
@@ -72,6 +81,16 @@ bool IsBirthDateText(std::string_view text)
 
 bool IsSameDate(std::string_view text, const sCalendarDate& date)
 {
-    const std::optional<sCalendarDate> read = ReadDayFirstDate(text);
-    return read && read->year == date.year && read->month == date.month && read->day == date.day;
+    // Field by field, so that most texts of a long list are given up after the day.
+    std::size_t position = 0;
+    if (ReadNumber(text, position) != date.day || position >= text.size())
+        return false;
+    ++position;
+    if (ReadNumber(text, position) != date.month || position >= text.size())
+        return false;
+    ++position;
+    std::optional<int> year = ReadNumber(text, position);
+    if (year && *year >= 0 && *year <= 99)
+        *year += *year < 31 ? 2000 : 1900;
+    return year == date.year;
 }

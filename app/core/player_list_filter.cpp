@@ -1,6 +1,8 @@
 #include "app/core/player_list_filter.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "app/core/player_birth_date.h"
 #include "app/core/player_entry_text.h"
@@ -84,11 +86,17 @@ void CPlayerListFilter::CollectDateRows(const CPlayerInfo& list)
     m_DateRows.clear();
     if (!m_BirthDate)
         return;
+    // The dates are read in the list's own order, which keeps a long list's memory in
+    // step; the filter view's order is then kept from the marks.
+    std::vector<std::uint8_t> sameDate(static_cast<std::size_t>(list.GetEntryCount()));
+    std::array<char, 80> birthday{};
+    for (int entry = 0; entry < list.GetEntryCount(); ++entry)
+        sameDate[entry] = list.GetBirthday(entry, birthday) && IsSameDate(birthday.data(), *m_BirthDate);
     for (int position = 0;; ++position) {
         const int entry = list.GetFilteredEntry(position);
         if (entry < 0)
             break;
-        if (IsSameDate(EntryText(list, entry, RLC_BIRTHDAY), *m_BirthDate))
+        if (sameDate[entry])
             m_DateRows.push_back(entry);
     }
     m_RowCount = static_cast<int>(m_DateRows.size());

@@ -213,6 +213,8 @@ CTitleView::CTitleView(CVexilDoc& document, QWidget* parent) : CVexilView(docume
     splitter->addWidget(lower);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 2);
+    m_Players->setMinimumHeight(m_Players->fontMetrics().lineSpacing() * 8);
+    m_Opponents->setMinimumHeight(m_Opponents->fontMetrics().lineSpacing() * 6);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
 
@@ -239,8 +241,13 @@ QLineEdit* CTitleView::AddField(QGridLayout& grid, int row, int column, const ch
     field->setObjectName(QString("ctl_%1").arg(controlId));
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::NoFocus);
-    if (controlId != CTL_NAME && controlId != CTL_GENDER)
-        field->setMaximumWidth(field->fontMetrics().horizontalAdvance("000000") + 16);
+    const int digits = field->fontMetrics().horizontalAdvance("00000") + 16;
+    if (controlId == CTL_NAME)
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(26, 'n')));
+    else
+        field->setMinimumWidth(digits);
+    if (controlId != CTL_NAME)
+        field->setMaximumWidth(std::max(digits, field->fontMetrics().horizontalAdvance("Female") + 16));
     auto* caption = new QLabel(label, this);
     caption->setBuddy(field);
     grid.addWidget(caption, row, column);

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPrinter>
 #include <QTest>
 
 #include "app/core/command_ids.h"
@@ -74,6 +75,22 @@ TEST_F(PlayerViewTest, ShowsTheStandingAndSortsOnHeadingClicks)
     EXPECT_EQ(list.columnCount(), 11);
     EXPECT_EQ(g_PlayerViewColumns.sortColumn, 0);
     EXPECT_EQ(view.Caption()->text(), "Players list and ranking before first round");
+}
+
+TEST_F(PlayerViewTest, PrintsTheListIntoAPdf)
+{
+    BuildSixPlayers();
+    CPlayerView view(document);
+    view.resize(900, 300);
+    const std::filesystem::path pdf = folder.Path() / "players.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    view.PrintPlayers(printer);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000U);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    KeepArtifact(std::string(info->test_suite_name()) + "." + info->name(), pdf);
 }
 
 TEST_F(PlayerViewTest, TeamTournamentShowsBoardPointsAfterTheScore)

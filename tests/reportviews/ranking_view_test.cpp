@@ -245,3 +245,33 @@ TEST_F(RankingViewTest, CrossTableKeepsItsKindWhileItsReportFollowsTheField)
 }
 
 }  // namespace
+
+namespace {
+
+// Every report kind on screen and on paper, for a look by hand with VEXIL_ARTIFACTS.
+TEST_F(RankingViewTest, EveryReportKindPrintsAndShows)
+{
+    BuildSixPlayersInDocument();
+    g_CurrentRound = 2;  // the round of the last pairing, so that pairing list, log and board list have content
+    for (int slot = 0; slot < VIEW_SLOT_COUNT; ++slot)
+        Show(slot);
+    const int kinds[] = {REPORT_RATING_RESULTS, REPORT_TOURNAMENT_RESULTS, REPORT_RANKING,    REPORT_RANKING_GAMES,
+                         REPORT_CROSS_TABLE,    REPORT_PAIRINGS,           REPORT_PAIRING_LOG, REPORT_FIDE_RATING,
+                         REPORT_IT3,            REPORT_BOARD_LIST};
+    for (const int kind : kinds) {
+        SCOPED_TRACE(kind);
+        CRankingView view(document, kind, nullptr);
+        view.resize(900, 560);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        const std::string name = std::string("kind_") + std::to_string(kind) + "_" + ReportViewKind(kind).title;
+        Screenshot(view, name);
+        sReportPageLayout layout;
+        const std::vector<sPdfPage> pages = PrintToPdf(view, name, &layout);
+        EXPECT_EQ(static_cast<int>(pages.size()), layout.pageCount);
+        MakeReport(session.m_Tournament, kind);
+        EXPECT_GT(ReportText().size(), 0u);
+    }
+}
+
+}  // namespace

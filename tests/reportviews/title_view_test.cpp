@@ -62,6 +62,8 @@ TEST_F(TitleViewTest, ListShowsTheNormReachedAndTheFiguresOfTheSelectedPlayer)
     EXPECT_EQ(view.OpponentList()->topLevelItemCount(), 9);
     EXPECT_EQ(view.OpponentList()->topLevelItem(0)->text(2), "Opponent 1");
     EXPECT_EQ(view.OpponentList()->topLevelItem(8)->text(8), ToQString("\xBD "));
+    view.resize(1000, 820);
+    view.show();
     Screenshot(view, "title_view");
 }
 
@@ -84,6 +86,8 @@ TEST_F(TitleViewTest, WrongGenderShowsRed)
     emit view.NormBox()->activated(NORM_IM);
     EXPECT_FALSE(view.IsFieldRed(1184));
     EXPECT_TRUE(view.IsFieldRed(1158));  // no IM or GM among the opponents
+    view.resize(1000, 820);
+    view.show();
     Screenshot(view, "wrong_gender");
 }
 
