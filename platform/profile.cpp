@@ -9,21 +9,30 @@
 namespace platform {
 namespace {
 
+// ASCII only, whatever the locale: Windows-1252 letters and blanks stay as they are.
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string_view Trim(std::string_view text)
 {
-    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && isSpace(text.front()))
+    while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
+    while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 }  // namespace
@@ -67,21 +76,34 @@ const CProfile::sSection* CProfile::FindSection(std::string_view name) const
     return found == m_Sections.end() ? nullptr : &*found;
 }
 
-std::optional<std::string> CProfile::GetString(std::string_view section, std::string_view key) const
+std::optional<std::string> CProfile::GetRawString(std::string_view section, std::string_view key) const
 {
     const sSection* found = FindSection(section);
     if (found == nullptr)
         return std::nullopt;
     for (const std::string& line : found->lines) {
         const std::size_t equals = line.find('=');
-        if (equals == std::string::npos || !EqualNoCase(Trim(std::string_view(line).substr(0, equals)), key))
-            continue;
-        std::string_view value = Trim(std::string_view(line).substr(equals + 1));
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-            value = value.substr(1, value.size() - 2);
-        return std::string(value);
+        if (equals != std::string::npos && EqualNoCase(Trim(std::string_view(line).substr(0, equals)), key))
+            return std::string(Trim(std::string_view(line).substr(equals + 1)));
     }
     return std::nullopt;
+}
+
+std::optional<std::string> CProfile::GetString(std::string_view section, std::string_view key) const
+{
+    std::optional<std::string> value = GetRawString(section, key);
+    if (value && value->size() >= 2 && (value->front() == '"' || value->front() == '\'') && value->back() == value->front())
+        *value = value->substr(1, value->size() - 2);
+    return value;
+}
+
+std::vector<std::string> CProfile::SectionNames() const
+{
+    std::vector<std::string> names;
+    names.reserve(m_Sections.size());
+    for (const sSection& section : m_Sections)
+        names.push_back(section.name);
+    return names;
 }
 
 int CProfile::GetInt(std::string_view section, std::string_view key, int fallback) const

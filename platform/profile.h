@@ -19,6 +19,10 @@ public:
     static CProfile Load(const std::filesystem::path& path);
 
     std::optional<std::string> GetString(std::string_view section, std::string_view key) const;
+    // The trimmed value as written, quotes kept: for texts shown as they are, such as captions.
+    std::optional<std::string> GetRawString(std::string_view section, std::string_view key) const;
+    // Section names in file order, repeated ones as often as they occur.
+    std::vector<std::string> SectionNames() const;
     // The value's leading decimal number (with sign); fallback when the key is missing,
     // 0 when the value starts with no number.
     int GetInt(std::string_view section, std::string_view key, int fallback) const;

@@ -8,7 +8,7 @@
 #include "app/core/vexil_doc.h"
 #include "app/core/web_dialog_values.h"
 #include "platform/format.h"
-#include "reports/web/caption_file.h"
+#include "platform/profile.h"
 #include "reports/web/pgn_records.h"
 #include "reports/web/site_tree.h"
 #include "reports/web/web_names.h"
@@ -107,7 +107,7 @@ sWebDialogValues CVexilDoc::WebDialogValues() const
     if (values.options.crossTableSize == 0)
         values.options.crossTableSize = std::min(g_PlayerCount, kDefaultCrossTableSize);
     values.languages.push_back(WEB_DEFAULT_LANGUAGE);
-    for (std::string& section : CCaptionFile(m_Session.ProgramDir() / kCaptionFileName).SectionNames())
+    for (std::string& section : platform::CProfile::Load(m_Session.ProgramDir() / kCaptionFileName).SectionNames())
         values.languages.push_back(std::move(section));
     values.programDir = m_Session.ProgramDir();
     values.roundRobin = tournament.IsRoundRobin();

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "reports/web/caption_file.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -167,12 +167,10 @@ void CWebCaptions::LoadLabel(WebCaption caption, std::string_view key, std::stri
 
 void CWebCaptions::Load(const std::filesystem::path& captionFile, std::string_view language)
 {
-    const CCaptionFile file(captionFile);
+    const platform::CProfile file = platform::CProfile::Load(captionFile);
     for (sWebLabel& label : m_Labels) {
         label.text = label.defaultText;
-        if (!file.IsOpen())
-            continue;
-        std::optional<std::string> value = file.Value(language, label.key);
+        std::optional<std::string> value = file.GetRawString(language, label.key);
         if (!value)
             continue;
         if (value->size() > WEB_CAPTION_MAX_LENGTH)

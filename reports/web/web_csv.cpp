@@ -7,6 +7,7 @@
 #include "reports/report_text.h"
 #include "reports/web/csv_text.h"
 #include "reports/web/player_texts.h"
+#include "reports/web/round_games.h"
 #include "reports/web/web_names.h"
 #include "reports/web/web_publisher.h"
 #include "reports/web/web_rounds.h"
@@ -86,21 +87,12 @@ void CWebPublisher::WriteCsvFiles()
         g_CurrentRound = r;
         std::string out = "Board;WhiteNr;WhiteFideId;WhiteName;WhiteElo;WhitePoints;Result;BlackPoints;BlackElo;"
                           "BlackName;BlackFideId;BlackNr\n";
-        for (int t = 0; t < players / 2; ++t) {
-            const int table = m_Tournament.m_FirstTable + t;
-            for (int i = 0; i < players; ++i) {
-                const CPlayer& white = *g_Players[i + 1];
-                const CPlayer* const black = white.GetOpponent(r);
-                if (white.GetTable(r) != table || white.GetColor(r) != COLOR_WHITE || black == nullptr)
-                    continue;
-                out += Record({CsvField(Cp1252ToUtf8(m_Tournament.m_TablePrefix) + std::to_string(table)),
-                               std::to_string(white.GetPairingNumber() + 1), IdField(white), NameField(white),
-                               std::to_string(white.GetRating()), CsvField(CsvScore(white)),
-                               ResultText(white, *black, r), CsvField(CsvScore(*black)),
-                               std::to_string(black->GetRating()), NameField(*black), IdField(*black),
-                               std::to_string(black->GetPairingNumber() + 1)});
-            }
-        }
+        for (const auto& [table, white, black] : RoundGames(r, m_Tournament.m_FirstTable))
+            out += Record({CsvField(Cp1252ToUtf8(m_Tournament.m_TablePrefix) + std::to_string(table)),
+                           std::to_string(white.GetPairingNumber() + 1), IdField(white), NameField(white),
+                           std::to_string(white.GetRating()), CsvField(CsvScore(white)), ResultText(white, black, r),
+                           CsvField(CsvScore(black)), std::to_string(black.GetRating()), NameField(black),
+                           IdField(black), std::to_string(black.GetPairingNumber() + 1)});
         for (int i = 0; i < players; ++i) {
             const CPlayer& player = *g_Players[i + 1];
             if (player.GetOpponent(r) != nullptr)

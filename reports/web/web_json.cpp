@@ -6,6 +6,7 @@
 
 #include "platform/text.h"
 #include "reports/report_text.h"
+#include "reports/web/round_games.h"
 #include "reports/web/web_names.h"
 #include "reports/web/web_publisher.h"
 #include "reports/web/web_rounds.h"
@@ -114,28 +115,21 @@ void CWebPublisher::WriteJson()
         round["number"] = r + 1;
         round["date"] = m_Tournament.FormatRoundDate(r, "%Y-%m-%d");
         json pairings = json::array();
-        for (int t = 0; t < players / 2; ++t) {
-            const int table = m_Tournament.m_FirstTable + t;
-            for (int i = 0; i < players; ++i) {
-                const CPlayer& white = *g_Players[i + 1];
-                const CPlayer* const black = white.GetOpponent(r);
-                if (white.GetTable(r) != table || white.GetColor(r) != COLOR_WHITE || black == nullptr)
-                    continue;
-                json pairing = json::object();
-                pairing["black"] = black->GetPairingNumber() + 1;
-                pairing["table"] = table;
-                pairing["white"] = white.GetPairingNumber() + 1;
-                const int type = white.GetGameType(r);
-                if (type != GAME_NONE) {
-                    pairing["white_points"] = Scaled(white.GetPoints(r), 2);
-                    pairing["black_points"] = Scaled(black->GetPoints(r), 2);
-                    if (type == GAME_FORFEIT)
-                        pairing["forfeit"] = true;
-                    if (type == GAME_ADJOURNED)
-                        pairing["adjourned"] = true;
-                }
-                pairings.push_back(std::move(pairing));
+        for (const auto& [table, white, black] : RoundGames(r, m_Tournament.m_FirstTable)) {
+            json pairing = json::object();
+            pairing["black"] = black.GetPairingNumber() + 1;
+            pairing["table"] = table;
+            pairing["white"] = white.GetPairingNumber() + 1;
+            const int type = white.GetGameType(r);
+            if (type != GAME_NONE) {
+                pairing["white_points"] = Scaled(white.GetPoints(r), 2);
+                pairing["black_points"] = Scaled(black.GetPoints(r), 2);
+                if (type == GAME_FORFEIT)
+                    pairing["forfeit"] = true;
+                if (type == GAME_ADJOURNED)
+                    pairing["adjourned"] = true;
             }
+            pairings.push_back(std::move(pairing));
         }
         round["pairings"] = std::move(pairings);
         json byes = json::array();

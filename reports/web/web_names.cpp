@@ -40,15 +40,20 @@ std::optional<std::string> PictureName(std::string_view ratingId)
     return std::string(id);
 }
 
+std::string PercentEncoded(std::string_view text, std::string_view keptMarks)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (IsAsciiAlnum(byte) || keptMarks.find(c) != std::string_view::npos)
+            out += c;
+        else
+            platform::AppendFormat(out, "%%%02X", byte);
+    }
+    return out;
+}
+
 std::string FileUrl(const std::filesystem::path& absolutePath)
 {
-    std::string url = "file://";
-    for (const char c : absolutePath.string()) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (IsAsciiAlnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~')
-            url += c;
-        else
-            platform::AppendFormat(url, "%%%02X", byte);
-    }
-    return url;
+    return "file://" + PercentEncoded(absolutePath.string(), "/-._~");
 }

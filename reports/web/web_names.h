@@ -15,5 +15,7 @@ std::string SafeFileName(std::string_view code);
 std::optional<std::string> PictureName(std::string_view ratingId);
 // Blanks removed at the start; TrimBlanks (both ends) comes with the field cutters.
 std::string_view TrimLeadingBlanks(std::string_view text);
+// Letters, digits and the kept marks as they are, every other byte as %XX in upper-case hex.
+std::string PercentEncoded(std::string_view text, std::string_view keptMarks);
 // "file://" and the absolute path with every byte but the unreserved ones and "/" as %XX.
 std::string FileUrl(const std::filesystem::path& absolutePath);

@@ -8,24 +8,6 @@
 #include "reports/web/web_rounds.h"
 #include "tournament/tournament.h"
 
-namespace {
-
-// Bytes of a rating id that may stand in an address as they are.
-std::string AddressPart(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z'))
-            out += c;
-        else
-            platform::AppendFormat(out, "%%%02X", byte);
-    }
-    return out;
-}
-
-}  // namespace
-
 void CWebPublisher::WritePlayerPages()
 {
     const int roundAtStart = g_CurrentRound;
@@ -55,7 +37,7 @@ void CWebPublisher::WritePlayerPages()
         fact(WebCaption::lGender, GenderCaption(player));
         const std::string id = web::RatingId(player);
         if (options.linkId && !id.empty())
-            out += "<tr><th>FideID</th><td><a href='" + std::string(WEB_RATING_CARD_PAGE) + AddressPart(id) + "'>" +
+            out += "<tr><th>FideID</th><td><a href='" + std::string(WEB_RATING_CARD_PAGE) + PercentEncoded(id, "") + "'>" +
                    HtmlEscape(id) + "</a></td></tr>\n";
         else
             fact(WebCaption::ID, HtmlEscape(id));

@@ -24,6 +24,8 @@ TEST(Profile, KeysByPrivateProfileRules)
     const platform::CProfile profile(INI);
     EXPECT_EQ(profile.GetInt("RATING", "MINIMAL", 5), 1000);
     EXPECT_EQ(profile.GetString("Rating", "Quoted"), " spaced ");
+    EXPECT_EQ(profile.GetRawString("Rating", "Quoted"), "\" spaced \"");
+    EXPECT_EQ(profile.GetRawString("rating", "minimal"), "1000");
     EXPECT_EQ(profile.GetInt("Rating", "Word", 5), 0);
     EXPECT_EQ(profile.GetInt("Rating", "Negative", 5), -12);
     EXPECT_EQ(profile.GetInt("Rating", "Missing", 5), 5);
@@ -39,6 +41,17 @@ TEST(Profile, SectionLinesFitTheirBuffer)
     // 13 bytes for the first line and its terminator, two closing terminators: 5 bytes are left.
     EXPECT_EQ(profile.GetSectionLines("Federations", 20), (std::vector<std::string>{"1 AAA Aland;", "2 BB"}));
     EXPECT_EQ(profile.GetSectionLines("Federations", 2), std::vector<std::string>{});
+}
+
+// Section names come in file order, and Windows-1252 letters are bytes that neither fold
+// nor count as blanks.
+TEST(Profile, SectionNamesAndWindows1252BytesAsWritten)
+{
+    const platform::CProfile profile("[Fran\xE7" "ais]\r\nBlanc=\xA0" "Blanc\xA0\r\n[FRAN\xC7" "AIS]\r\nNoir=Noir\r\n[Deutsch]\r\n");
+    EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"Fran\xE7" "ais", "FRAN\xC7" "AIS", "Deutsch"}));
+    EXPECT_EQ(profile.GetRawString("fran\xE7" "ais", "BLANC"), "\xA0" "Blanc\xA0");
+    EXPECT_EQ(profile.GetRawString("Fran\xE7" "ais", "Noir"), std::nullopt);
+    EXPECT_EQ(platform::CProfile().SectionNames(), std::vector<std::string>{});
 }
 
 }  // namespace

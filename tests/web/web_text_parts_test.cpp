@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "reports/web/caption_file.h"
+#include "platform/profile.h"
 #include "reports/web/html_text.h"
 #include "reports/web/site_folder.h"
 #include "reports/web/web_captions.h"
@@ -78,7 +78,7 @@ TEST(WebCaptionsTest, AMissingFileOrSectionLeavesTheEnglishTexts)
 
 TEST(WebCaptionsTest, TheShippedCaptionFileTranslatesEveryCaption)
 {
-    const CCaptionFile file(ResourcePath("vexil_web.ini"));
+    const platform::CProfile file = platform::CProfile::Load(ResourcePath("vexil_web.ini"));
     const std::vector<std::string> sections = file.SectionNames();
     ASSERT_EQ(sections, (std::vector<std::string>{"Deutsch", "Fran\xE7" "ais"}));
     for (const std::string& section : sections) {
@@ -86,7 +86,7 @@ TEST(WebCaptionsTest, TheShippedCaptionFileTranslatesEveryCaption)
         captions.Load(ResourcePath("vexil_web.ini"), section);
         for (int slot = 0; slot < WEB_CAPTION_COUNT; ++slot) {
             const sWebLabel& label = captions.Label(static_cast<WebCaption>(slot));
-            const auto value = file.Value(section, label.key);
+            const auto value = file.GetRawString(section, label.key);
             ASSERT_TRUE(value.has_value()) << section << " " << label.key;
             EXPECT_EQ(label.text, *value) << section << " " << label.key;
         }
@@ -122,6 +122,8 @@ TEST(WebNamesTest, FileUrlsSpellEveryByteThatIsNotPlain)
     EXPECT_EQ(FileUrl("/home/arbiter/My Sites/QVTSite/index.html"),
               "file:///home/arbiter/My%20Sites/QVTSite/index.html");
     EXPECT_EQ(FileUrl("/tmp/a#b?c%\xE9/index.html"), "file:///tmp/a%23b%3Fc%25%E9/index.html");
+    // A rating id in an address keeps only letters and digits.
+    EXPECT_EQ(PercentEncoded("12 3/4.5~\xE9", ""), "12%203%2F4%2E5%7E%E9");
 }
 
 TEST(WebNamesTest, HtmlEscapeReplacesEveryCharacterWithAMeaning)
