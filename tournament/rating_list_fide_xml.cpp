@@ -49,12 +49,10 @@ std::optional<sXmlField> FieldOfElement(std::string_view name, std::string_view 
 }
 
 // The five entities XML predefines; any other '&' stays as it is.
-std::string DecodeEntities(std::string_view text)
+void AppendDecoded(std::string_view text, std::string& decoded)
 {
     static constexpr std::array<std::pair<std::string_view, char>, 5> kEntities{
         {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}}};
-    std::string decoded;
-    decoded.reserve(text.size());
     while (!text.empty()) {
         const std::size_t amp = text.find('&');
         decoded += text.substr(0, amp);
@@ -75,7 +73,6 @@ std::string DecodeEntities(std::string_view text)
             text.remove_prefix(1);
         }
     }
-    return decoded;
 }
 
 bool DeclaresUtf8(const sXmlTag& tag)
@@ -89,13 +86,29 @@ bool DeclaresUtf8(const sXmlTag& tag)
     return false;
 }
 
-std::string FieldText(std::string_view text, std::size_t kept, bool utf8)
+bool HasByteAbove7F(std::string_view text)
 {
-    std::string decoded = DecodeEntities(text);
-    if (utf8)
-        decoded = platform::Utf8ToCp1252(decoded);
-    decoded.resize(std::min(decoded.size(), kept));
-    return decoded;
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// Into a string whose room is reused from player to player. Entities decode to plain ASCII
+// and ASCII is its own UTF-8, so most texts are copied as they are.
+void StoreFieldText(std::string_view text, std::size_t kept, bool utf8, std::string& field)
+{
+    field.clear();
+    const bool entities = text.find('&') != std::string_view::npos;
+    const bool convert = utf8 && HasByteAbove7F(text);
+    if (!entities && !convert) {
+        field.append(text.substr(0, kept));
+        return;
+    }
+    if (entities)
+        AppendDecoded(text, field);
+    else
+        field.append(text);
+    if (convert)
+        field = platform::Utf8ToCp1252(field);
+    field.resize(std::min(field.size(), kept));
 }
 
 // Why the walk over the elements stopped before a clean end.
@@ -118,26 +131,27 @@ class CPlayerRecord {
 public:
     void Start()
     {
-        for (std::optional<std::string>& field : m_Fields)
-            field.reset();
+        m_Present = 0;
         m_Selected.reset();
     }
     void Select(const sXmlField& field) { m_Selected = field; }
     void Unselect() { m_Selected.reset(); }
     void SetText(std::string_view text, bool utf8)
     {
-        if (m_Selected)
-            m_Fields[m_Selected->column] = FieldText(text, m_Selected->kept, utf8);
+        if (!m_Selected)
+            return;
+        StoreFieldText(text, m_Selected->kept, utf8, m_Fields[m_Selected->column]);
+        m_Present |= 1U << m_Selected->column;
     }
     // Kept when it has a name; a missing id or federation stays absent, other texts empty.
     void AppendTo(std::vector<sRatinglistEntry>& entries) const
     {
-        if (!m_Fields[RLC_NAME] || m_Fields[RLC_NAME]->empty())
+        if (!IsPresent(RLC_NAME) || m_Fields[RLC_NAME].empty())
             return;
         RatingListFields fields;
         for (int column = 0; column < RATING_LIST_COLUMNS; ++column) {
-            if (m_Fields[column])
-                fields[column] = *m_Fields[column];
+            if (IsPresent(column))
+                fields[column] = m_Fields[column];
             else if (column != RLC_ID && column != RLC_FEDERATION)
                 fields[column] = std::string_view();
         }
@@ -145,7 +159,10 @@ public:
     }
 
 private:
-    std::array<std::optional<std::string>, RATING_LIST_COLUMNS> m_Fields;
+    bool IsPresent(int column) const { return (m_Present & (1U << column)) != 0; }
+
+    std::array<std::string, RATING_LIST_COLUMNS> m_Fields;
+    unsigned m_Present = 0;
     std::optional<sXmlField> m_Selected;
 };
 

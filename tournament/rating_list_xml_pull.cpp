@@ -4,15 +4,12 @@
 #include <optional>
 
 #include "tournament/rating_list_file.h"
-#include "tournament/rating_list_xml_chars.h"
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kCommentStart = "<!--";
 constexpr std::string_view kCommentEnd = "-->";
-
-using xml_chars::IsSpace;
 
 }  // namespace
 
@@ -57,55 +54,11 @@ XmlStep CXmlBuffer::Incomplete()
     return Refill();
 }
 
-// The text up to the next '<', trimmed; false while no '<' is held. The white space before
-// the text is used up either way.
-bool CXmlBuffer::TakeText(std::string_view held, std::string_view& text)
+bool CXmlBuffer::TakeComment(std::string_view& tag)
 {
-    std::size_t start = 0;
-    while (start < held.size() && IsSpace(held[start]))
-        ++start;
-    m_Position += start;
-    if (start == held.size())
-        return false;
-    // Between the tags of a list there is mostly nothing but a line break.
-    const std::size_t open = held[start] == '<' ? start : held.find('<', start + 1);
-    if (open == std::string_view::npos)
-        return false;
-    std::size_t end = open;
-    while (end > start && IsSpace(held[end - 1]))
-        --end;
-    m_Position += open - start;
-    m_NextIsTag = true;
-    text = held.substr(start, end - start);
-    return true;
-}
-
-// The tag from '<' through '>', a comment through "-->"; false while its end is not held.
-bool CXmlBuffer::TakeTag(std::string_view held, std::string_view& tag)
-{
-    const bool comment = held.starts_with(kCommentStart);
-    const std::size_t close = comment ? held.find(kCommentEnd, kCommentStart.size()) : held.find('>');
+    const std::string_view held(m_Buffer.get() + m_Position, m_Held - m_Position);
+    const std::size_t close = held.find(kCommentEnd, kCommentStart.size());
     if (close == std::string_view::npos)
         return false;
-    const std::size_t length = close + (comment ? kCommentEnd.size() : 1);
-    tag = held.substr(0, length);
-    m_Position += length;
-    m_NextIsTag = false;
-    m_SawTag = true;
-    return true;
-}
-
-XmlStep CXmlBuffer::Next(std::string_view& element)
-{
-    for (;;) {
-        const std::string_view held(m_Buffer.get() + m_Position, m_Held - m_Position);
-        if (m_NextIsTag ? TakeTag(held, element) : TakeText(held, element)) {
-            if (!element.empty())
-                return XmlStep::Element;
-            continue;
-        }
-        const XmlStep step = Incomplete();
-        if (step != XmlStep::Element)
-            return step;
-    }
+    return Hand(close + kCommentEnd.size(), tag);
 }

@@ -1,7 +1,5 @@
 #include "tournament/rating_list_xml_pull.h"
 
-#include <algorithm>
-
 #include "tournament/rating_list_xml_chars.h"
 
 namespace {
@@ -75,34 +73,12 @@ bool ParseAttributes(CElementCursor& cursor, sXmlTag& tag)
     return true;
 }
 
-// The tags a list is made of, "<name>" and "</name>", in one pass; false for any other
-// element, which then takes the full parse.
-bool ParsePlainTag(std::string_view element, sXmlTag& tag)
-{
-    if (element.size() < 3 || element.back() != '>')
-        return false;
-    const bool closing = element[1] == '/';
-    const std::string_view name = element.substr(closing ? 2 : 1, element.size() - (closing ? 3 : 2));
-    if (name.empty() || !IsNameStart(name.front()) || !std::all_of(name.begin() + 1, name.end(), IsNameCharacter))
-        return false;
-    tag.type = closing ? XML_CLOSE_TAG : XML_OPEN_TAG;
-    tag.name = name;
-    return true;
-}
-
 }  // namespace
 
-bool XmlParseElement(std::string_view element, sXmlTag& tag)
+bool XmlParseMarkup(std::string_view element, sXmlTag& tag)
 {
     tag.count = 0;
     tag.name = {};
-    if (!element.starts_with('<')) {
-        tag.type = XML_TEXT;
-        tag.name = element;
-        return true;
-    }
-    if (ParsePlainTag(element, tag))
-        return true;
     CElementCursor cursor(element);
     cursor.Skip();
     cursor.SkipSpace();
