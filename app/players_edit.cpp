@@ -18,6 +18,7 @@
 #include "app/cbo_fed.h"
 #include "app/core/vexil_doc.h"
 #include "app/help.h"
+#include "app/named_controls.h"
 #include "app/player_list_widget.h"
 #include "app/rating_list_choice.h"
 #include "app/spin_buttons.h"
@@ -38,21 +39,6 @@ std::vector<std::string> FederationCodes(const CVexilDoc& document)
         if (code[0] != '\0')
             codes.emplace_back(code);
     return codes;
-}
-
-QLineEdit* NewEdit(const char* name, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    return edit;
-}
-
-QPushButton* NewButton(const char* text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 }  // namespace

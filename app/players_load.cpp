@@ -22,6 +22,7 @@
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
 #include "app/help.h"
+#include "app/named_controls.h"
 #include "app/player_list_model.h"
 #include "app/rating_list_choice.h"
 #include "reports/views/qt_text.h"
@@ -30,21 +31,6 @@ namespace {
 
 // The federation filter offers the first 210 codes of the federation table.
 constexpr int FILTER_FEDERATIONS = 210;
-
-QLineEdit* NewEdit(const char* name, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    return edit;
-}
-
-QPushButton* NewButton(const char* text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 // A wait cursor while it lives.
 class CWaitCursor {

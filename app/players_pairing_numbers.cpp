@@ -13,20 +13,9 @@
 #include "app/core/player_pairing_numbers.h"
 #include "app/core/vexil_doc.h"
 #include "app/help.h"
+#include "app/named_controls.h"
 #include "app/player_list_widget.h"
 #include "reports/views/qt_text.h"
-
-namespace {
-
-QPushButton* NewButton(const char* text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-}  // namespace
 
 CPlayersDlgPairingNumbers::CPlayersDlgPairingNumbers(CVexilDoc& document, QWidget* parent)
     : QWidget(parent), m_Document(document)
