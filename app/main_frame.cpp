@@ -219,8 +219,11 @@ void CMainFrame::RefreshCommandStates()
         std::optional<sCommandState> state;
         if (view != nullptr)
             state = view->GetCommandState(id);
-        if (!state)
+        if (!state) {
             state = GetCommandState(id, m_Document, *this);
+            if (IsViewCommand(id) && !(view != nullptr && view->HandlesViewCommand(id)))
+                state->enabled = false;
+        }
         action->setEnabled(state->enabled);
         if (action->isCheckable())
             action->setChecked(state->checked);

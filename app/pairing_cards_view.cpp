@@ -63,6 +63,11 @@ int CPairingCardsView::PrintCards(QPrinter& printer)
                           [this](ICardCanvas& canvas, int page, const sCardArea& area) { DrawPage(canvas, page, area); });
 }
 
+bool CPairingCardsView::HandlesViewCommand(int id) const
+{
+    return id == ID_FILE_PRINT || id == ID_FILE_PRINT_PREVIEW;
+}
+
 bool CPairingCardsView::OnCommand(int id)
 {
     const auto pageCount = [this] { return PageCount(); };

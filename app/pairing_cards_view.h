@@ -16,6 +16,7 @@ public:
 
     void OnUpdate(int hint) override;
     bool OnCommand(int id) override;
+    bool HandlesViewCommand(int id) const override;
 
     CCardPane* Pane() const { return m_Pane; }
     // One print or preview pass onto the printer; returns the pages printed.

@@ -295,6 +295,11 @@ int CPlayerCardsView::PrintCards(QPrinter& printer)
     });
 }
 
+bool CPlayerCardsView::HandlesViewCommand(int id) const
+{
+    return id == ID_FILE_PRINT || id == ID_FILE_PRINT_PREVIEW;
+}
+
 bool CPlayerCardsView::OnCommand(int id)
 {
     const auto pageCount = [this] { return PageCount(); };

@@ -21,6 +21,7 @@ public:
     void RefreshView() override;
     void OnUpdate(int hint) override;
     bool OnCommand(int id) override;
+    bool HandlesViewCommand(int id) const override;
 
     // The player whose card is shown; null before one is chosen.
     const CPlayer* ChosenPlayer() const { return m_Chosen; }

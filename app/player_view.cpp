@@ -65,6 +65,11 @@ void CPlayerView::Fill()
     m_List->Fill(players);
 }
 
+bool CPlayerView::HandlesViewCommand(int id) const
+{
+    return id == ID_FILE_PRINT || id == ID_FILE_PRINT_PREVIEW || id == ID_EXPORT_EXCEL;
+}
+
 bool CPlayerView::OnCommand(int id)
 {
     switch (id) {

@@ -18,6 +18,7 @@ public:
     void OnUpdate(int hint) override;
     // "Players..." opens the players sheet on the selected row's player.
     bool OnCommand(int id) override;
+    bool HandlesViewCommand(int id) const override;
 
     // Every page of the list: 72 rows a page.
     void PrintPlayers(QPrinter& printer) const;

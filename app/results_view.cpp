@@ -203,6 +203,11 @@ void CResultsView::PrintPages(QPrinter& printer) const
     }
 }
 
+bool CResultsView::HandlesViewCommand(int id) const
+{
+    return id == ID_FILE_PRINT || id == ID_FILE_PRINT_PREVIEW || id == ID_EXPORT_EXCEL;
+}
+
 bool CResultsView::OnCommand(int id)
 {
     switch (id) {

@@ -16,6 +16,7 @@ public:
 
     void RefreshView() override;
     bool OnCommand(int id) override;
+    bool HandlesViewCommand(int id) const override;
 
     // The list on the printer's pages, 72 rows a page below the header line.
     void PrintPages(QPrinter& printer) const;

@@ -233,6 +233,11 @@ std::unique_ptr<QMenu> CTournamentView::BuildContextMenu()
     return menu;
 }
 
+bool CTournamentView::HandlesViewCommand(int id) const
+{
+    return id == ID_EXPORT_EXCEL;
+}
+
 bool CTournamentView::OnCommand(int id)
 {
     if (id != ID_EXPORT_EXCEL)

@@ -21,6 +21,7 @@ public:
     void RefreshView() override;
     void OnUpdate(int hint) override;
     bool OnCommand(int id) override;
+    bool HandlesViewCommand(int id) const override;
 
     void UpdateFields();
     void FillFixedPairings();

@@ -20,6 +20,20 @@ bool ExcelSlotShown(int id, const IViews& views)
 
 }  // namespace
 
+bool IsViewCommand(int id)
+{
+    switch (id) {
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_PREVIEW:
+    case ID_EDIT_COPY:
+    case ID_EXPORT:
+    case ID_EXPORT_EXCEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
 sCommandState GetCommandState(int id, const CVexilDoc& doc, const IViews& views)
 {
     switch (id) {

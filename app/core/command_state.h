@@ -11,3 +11,7 @@ struct sCommandState {
 };
 
 sCommandState GetCommandState(int id, const CVexilDoc& doc, const IViews& views);
+
+// Commands only the active view carries out (print, copy, export); the frame offers them
+// while that view has them.
+bool IsViewCommand(int id);

@@ -282,6 +282,11 @@ void CRankingView::OnHelp()
         emit HelpRequested(QString::fromStdString(kind.helpTopic));
 }
 
+bool CRankingView::HandlesViewCommand(int id) const
+{
+    return id == ID_FILE_PRINT || id == ID_FILE_PRINT_PREVIEW || id == ID_EDIT_COPY || id == ID_EXPORT;
+}
+
 bool CRankingView::OnCommand(int id)
 {
     switch (id) {

@@ -32,6 +32,7 @@ public:
     void RefreshView() override;
     void OnUpdate(int hint) override;
     bool OnCommand(int id) override;
+    bool HandlesViewCommand(int id) const override;
 
     // Whether the main frame shows this view's slot; the pairing log always counts as shown.
     bool IsShown() const;

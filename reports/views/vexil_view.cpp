@@ -14,6 +14,11 @@ bool CVexilView::OnCommand(int)
     return false;
 }
 
+bool CVexilView::HandlesViewCommand(int) const
+{
+    return false;
+}
+
 std::optional<sCommandState> CVexilView::GetCommandState(int) const
 {
     return std::nullopt;

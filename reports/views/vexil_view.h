@@ -24,6 +24,8 @@ public:
     virtual bool OnCommand(int id);
     // The state of a command the view handles itself; nullopt leaves it to the document.
     virtual std::optional<sCommandState> GetCommandState(int id) const;
+    // Whether the view carries out a command that only views carry out (print, copy, export).
+    virtual bool HandlesViewCommand(int id) const;
 
 private:
     CVexilDoc& m_Document;

@@ -64,6 +64,23 @@ TEST_F(MainFrameTest, EachViewCommandTwiceGivesOneWindow)
     EXPECT_FALSE(frame->Action(ID_REPORT_RANKING)->isChecked());
 }
 
+// Print, copy and export are offered only while the active view carries them out.
+TEST_F(MainFrameTest, ViewCommandsFollowTheActiveView)
+{
+    frame->ShowView(ID_REPORT_RANKING);
+    frame->SlotWindow(SLOT_RANKING)->widget()->setFocus();
+    frame->RefreshCommandStates();
+    for (const int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_COPY, ID_EXPORT})
+        EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
+    EXPECT_FALSE(frame->Action(ID_EXPORT_EXCEL)->isEnabled());
+    frame->ShowView(ID_VIEW_TOURNAMENT);
+    frame->SlotWindow(SLOT_TOURNAMENT)->widget()->setFocus();
+    frame->RefreshCommandStates();
+    for (const int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_COPY, ID_EXPORT})
+        EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
+    EXPECT_TRUE(frame->Action(ID_EXPORT_EXCEL)->isEnabled());
+}
+
 // With one window maximized only its slot counts as shown; with none, every open slot.
 TEST_F(MainFrameTest, MaximizedWindowHidesTheOthers)
 {
