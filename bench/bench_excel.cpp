@@ -2,37 +2,19 @@
 // from the shipped template to the saved workbook.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "platform/excel/workbook_show.h"
 #include "reports/excel/excel_exports.h"
+#include "support/scratch_folder.h"
+#include "support/scripted_excel_host.h"
 #include "tournament/tournament.h"
 
 namespace {
-
-class CQuietHost : public IExcelHost {
-public:
-    std::optional<std::string> ChooseReplacementTemplate(const std::string&) override { return std::nullopt; }
-    void StoreDefaultTemplate(ExcelExportKind, const std::string&) override {}
-    void OpenProgress() override {}
-    void CloseProgress() override {}
-    void SetProgressRange(int) override {}
-    void StepProgress() override {}
-};
-
-std::filesystem::path ScratchFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexil-bench-excel-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        return {};
-    return pattern;
-}
 
 // Every round pairs neighbours of a rotating order, with wins, draws and losses in turn.
 void BuildFullTournament(CTournament& tournament)
@@ -66,13 +48,13 @@ void TournamentReportOfFullTournament(benchmark::State& state)
     CTournament tournament;
     BuildFullTournament(tournament);
     xl::SetWorkbookOpener([](const std::filesystem::path&) { return true; });
-    const std::filesystem::path scratch = ScratchFolder();
-    CQuietHost host;
+    const CScratchFolder scratch;
+    CScriptedExcelHost host;
     std::vector<std::string> templates{"--- no template ---", "- default template -"};
     int lastTemplate = 1;
     std::string defaultTemplate = "Tournament.xltx";
     sExcelTemplateState templateState{templates, lastTemplate, defaultTemplate};
-    const sExcelEnvironment environment{scratch, VEXIL_TEMPLATES_DIR};
+    const sExcelEnvironment environment{scratch.Path(), VEXIL_TEMPLATES_DIR};
     for (auto _ : state) {
         const bool shown = RunExcelExport(EXCEL_TOURNAMENT_REPORT, templateState, environment, host, [&](sExcelSession& session) {
             CPlaceholderSheet sheet(session, host);
@@ -81,8 +63,6 @@ void TournamentReportOfFullTournament(benchmark::State& state)
         if (!shown)
             state.SkipWithError("the export failed");
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
     xl::SetWorkbookOpener({});
 }
 

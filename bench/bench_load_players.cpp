@@ -51,24 +51,12 @@ std::filesystem::path WriteList()
     return path;
 }
 
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench_load_players";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
-}
-
 // One document with the million-player list attached and its Load Players page shown.
 struct sLoadedPage {
     sLoadedPage()
         : session(std::filesystem::temp_directory_path(), std::filesystem::temp_directory_path()),
           document(session, ui, views)
     {
-        Application();
         document.LoadRatingListFile(WriteList().string());
         page = std::make_unique<CPlayers>(document);
         page->resize(820, 600);
@@ -91,10 +79,14 @@ struct sLoadedPage {
     std::unique_ptr<CPlayers> page;
 };
 
+// Made on first use and gone before the application, whose windows it holds.
+std::unique_ptr<sLoadedPage> g_Page;
+
 sLoadedPage& Page()
 {
-    static sLoadedPage page;
-    return page;
+    if (!g_Page)
+        g_Page = std::make_unique<sLoadedPage>();
+    return *g_Page;
 }
 
 void ApplyFilter(benchmark::State& state, const char* control, const char* text)
@@ -117,3 +109,17 @@ BENCHMARK_CAPTURE(ApplyFilter, name_anywhere, "ctl_1001", "*0421")->Unit(benchma
 BENCHMARK_CAPTURE(ApplyFilter, gender_female, "ctl_1093", "Female")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ApplyFilter, federation, "ctl_1095", "NED")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ApplyFilter, birth_date, "ctl_1103", "17-05-1990")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_Page.reset();
+    return 0;
+}

@@ -2,13 +2,13 @@
 // tournament that the own engine paired, with the size of the trace it leaves.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/process.h"
+#include "support/scratch_folder.h"
 #include "support/tournament_simulator.h"
 #include "tournament/tournament.h"
 
@@ -20,13 +20,8 @@ constexpr int kRounds = 11;
 // A folder of its own: the tool writes its trace into the working folder.
 std::filesystem::path WorkFolder()
 {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexil-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            return std::filesystem::path();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+    static const CScratchFolder folder;
+    return folder.Path();
 }
 
 std::filesystem::path PlayedTournamentTrf()

@@ -2,7 +2,6 @@
 // 11-round tournament that the own engine paired.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -10,18 +9,11 @@
 
 #include "reports/web/site_tree.h"
 #include "reports/web/web_publisher.h"
+#include "support/scratch_folder.h"
 #include "support/tournament_simulator.h"
 #include "tournament/tournament.h"
 
 namespace {
-
-std::filesystem::path ScratchFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexil-bench-web-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        return {};
-    return pattern;
-}
 
 void PublishPlayedTournament(benchmark::State& state)
 {
@@ -40,9 +32,9 @@ void PublishPlayedTournament(benchmark::State& state)
         g_Players[slot]->SetFlags(slot % 5 == 0 ? "J" : slot % 7 == 0 ? "S" : "");
     }
 
-    const std::filesystem::path scratch = ScratchFolder();
+    const CScratchFolder scratch;
     sWebSite site;
-    site.siteDir = scratch / "QVTSite";
+    site.siteDir = scratch.Path() / "QVTSite";
     site.options = WebOptionsOf(tournament);
     site.options.crossTableSize = 24;
     for (auto _ : state) {
@@ -53,8 +45,6 @@ void PublishPlayedTournament(benchmark::State& state)
         MakeSiteTree(CSiteFolder(site.siteDir), g_RoundsPaired);
         CWebPublisher(tournament, site).Publish();
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "platform/excel/workbook_show.h"
 #include "reports/excel/excel_session.h"
-#include "scripted_excel_host.h"
+#include "support/scripted_excel_host.h"
 #include "support/scratch_folder.h"
 
 #ifndef VEXIL_TEMPLATES_DIR
