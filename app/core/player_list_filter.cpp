@@ -25,6 +25,11 @@ std::optional<std::string_view> Given(const std::string& text)
 
 }  // namespace
 
+std::string LoadedCountText(int count)
+{
+    return platform::FormatText("%d records loaded", count);
+}
+
 std::optional<std::string> TitleCriterion(const std::string& title)
 {
     static const std::pair<const char*, const char*> criteria[] = {
@@ -121,8 +126,9 @@ std::string CPlayerListFilter::CellText(const CPlayerInfo& list, int row, int co
 
 std::string CPlayerListFilter::CountText(const CPlayerInfo& list) const
 {
-    return platform::FormatText(m_RowCount == list.GetEntryCount() ? "%d records loaded" : "%d records filtered",
-                                m_RowCount);
+    if (m_RowCount == list.GetEntryCount())
+        return LoadedCountText(m_RowCount);
+    return platform::FormatText("%d records filtered", m_RowCount);
 }
 
 void CPlayerListFilter::ClickColumn(CPlayerInfo& list, int column)

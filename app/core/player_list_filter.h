@@ -27,6 +27,8 @@ inline constexpr const char* PLAYER_LIST_HEADINGS[PLAYER_LIST_COLUMN_COUNT] = {
     "Nr", "Name", "Rating", "Title", "Fed.", "ID", "Birthday", "M/F/X", "Flags"};
 inline constexpr int PLAYER_LIST_WIDTHS[PLAYER_LIST_COLUMN_COUNT] = {37, 125, 45, 35, 38, 60, 70, 35, 38};
 
+// "%d records loaded": the count of a list shown whole (0 without a list).
+std::string LoadedCountText(int count);
 // The title criterion of a title box text ("GM" "g" ... "CM" "c"); none for the others.
 std::optional<std::string> TitleCriterion(const std::string& title);
 // The sex criterion of a gender box text; none for an empty one.
