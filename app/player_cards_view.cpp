@@ -48,6 +48,11 @@ QVariant PlayerData(const CPlayer* player)
     return QVariant::fromValue(reinterpret_cast<quintptr>(player));
 }
 
+CPlayer* PlayerFromData(const QVariant& data)
+{
+    return reinterpret_cast<CPlayer*>(data.value<quintptr>());
+}
+
 std::string TrimmedName(const CPlayer& player)
 {
     std::string name = player.GetName();
@@ -140,7 +145,8 @@ CPlayerCardsView::CPlayerCardsView(CVexilDoc& document, QWidget* parent)
         if (current != nullptr)
             ChoosePlayer(PlayerOf(current));
     });
-    connect(m_PlayerBox, &QComboBox::activated, this, [this](int index) { ChoosePlayer(PlayerAtPosition(index)); });
+    connect(m_PlayerBox, &QComboBox::activated, this,
+            [this](int index) { ChoosePlayer(PlayerFromData(m_PlayerBox->itemData(index))); });
     connect(m_NumberBox, &QLineEdit::textEdited, this, &CPlayerCardsView::NumberTyped);
     connect(m_Players->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         ClickColumn(g_CardPlayerColumns, column);
@@ -158,9 +164,10 @@ CPlayerCardsView::CPlayerCardsView(CVexilDoc& document, QWidget* parent)
 
 CPlayer* CPlayerCardsView::PlayerOf(const QTreeWidgetItem* item)
 {
-    return item != nullptr ? reinterpret_cast<CPlayer*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+    return item != nullptr ? PlayerFromData(item->data(0, Qt::UserRole)) : nullptr;
 }
 
+// Each line carries its player: names and list order change under the box.
 void CPlayerCardsView::FillPlayerBox()
 {
     const QSignalBlocker blocker(m_PlayerBox);
@@ -168,8 +175,9 @@ void CPlayerCardsView::FillPlayerBox()
     for (int slot = 1; slot <= g_PlayerCount; ++slot)
         m_PlayerBox->addItem(
             ToQString(TrimmedName(*g_Players[slot]) + " (" + std::to_string(g_Players[slot]->GetListPosition() + 1) +
-                      ")"));
-    m_PlayerBox->setCurrentIndex(-1);
+                      ")"),
+            PlayerData(g_Players[slot]));
+    m_PlayerBox->setCurrentIndex(m_PlayerBox->findData(PlayerData(m_Chosen)));
 }
 
 void CPlayerCardsView::FillPlayerList()
@@ -215,12 +223,12 @@ void CPlayerCardsView::SortPlayerList()
 
 void CPlayerCardsView::RefreshView()
 {
-    if (m_PlayerBox->count() != g_PlayerCount)
-        FillPlayerBox();
-    FillPlayerList();
-    SortPlayerList();
     if (m_Chosen != nullptr && m_Chosen->GetListPosition() >= g_PlayerCount)
         m_Chosen = nullptr;
+    FillPlayerBox();
+    ShowChosenNumber();
+    FillPlayerList();
+    SortPlayerList();
     if (const CPlayer* selected = PlayerOf(m_Players->currentItem()))
         FillOpponents(*selected);
     else
@@ -241,16 +249,24 @@ void CPlayerCardsView::ChoosePlayer(const CPlayer* player)
     m_Chosen = player;
     {
         const QSignalBlocker comboBlocker(m_PlayerBox);
-        m_PlayerBox->setCurrentIndex(player->GetListPosition());
+        m_PlayerBox->setCurrentIndex(m_PlayerBox->findData(PlayerData(player)));
         const QSignalBlocker listBlocker(m_Players);
         for (int k = 0; k < m_Players->topLevelItemCount(); ++k)
             if (PlayerOf(m_Players->topLevelItem(k)) == player)
                 m_Players->setCurrentItem(m_Players->topLevelItem(k));
-        if (m_NumberBox->text() != QString::number(player->GetListPosition() + 1))
-            m_NumberBox->setText(QString::number(player->GetListPosition() + 1));
     }
+    ShowChosenNumber();
     FillOpponents(*player);
     m_Pane->viewport()->update();
+}
+
+void CPlayerCardsView::ShowChosenNumber()
+{
+    if (m_Chosen == nullptr)
+        return;
+    const QString number = QString::number(m_Chosen->GetListPosition() + 1);
+    if (m_NumberBox->text() != number)
+        m_NumberBox->setText(number);
 }
 
 void CPlayerCardsView::NumberTyped()

@@ -47,6 +47,7 @@ private:
     void SortPlayerList();
     void FillOpponents(const CPlayer& player);
     void NumberTyped();
+    void ShowChosenNumber();
     static CPlayer* PlayerOf(const QTreeWidgetItem* item);
 
     QComboBox* m_PlayerBox = nullptr;

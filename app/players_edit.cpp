@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/cbo_fed.h"
+#include "app/core/player_list_filter.h"
 #include "app/core/vexil_doc.h"
 #include "app/help.h"
 #include "app/named_controls.h"
@@ -23,7 +24,6 @@
 #include "app/rating_list_choice.h"
 #include "app/spin_buttons.h"
 #include "app/ud_edit.h"
-#include "platform/format.h"
 #include "reports/views/qt_text.h"
 #include "tournament/rating_list.h"
 
@@ -167,16 +167,16 @@ void CPlayersEdit::OnSetActive()
 
 void CPlayersEdit::RefreshRatingListControls()
 {
-    m_RecordCount->setText(ToQString(platform::FormatText("%d records loaded", m_Document.GetRatingListCount())));
+    m_RecordCount->setText(ToQString(LoadedCountText(m_Document.GetRatingListCount())));
     m_Lookup->setEnabled(HasRatingList(m_Document));
     FillRatingListChoice(*m_RatingList, m_Document);
 }
 
 void CPlayersEdit::RatingListChosen(int line)
 {
-    AttachChosenRatingList(m_Document, line);
+    const bool attached = AttachChosenRatingList(m_Document, line);
     RefreshRatingListControls();
-    if (line > 0 && !m_EditMode)
+    if (attached && line > 0 && !m_EditMode)
         if (const CPlayerInfo* list = m_Document.RatingList())
             m_Fide->setChecked(list->IsFideList());
     if (m_LookupMode)

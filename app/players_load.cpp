@@ -192,8 +192,10 @@ sPlayerListFilterTexts CPlayers::ReadFilterTexts() const
 void CPlayers::OnApplyFilter()
 {
     CPlayerInfo* const list = m_Document.RatingList();
-    if (list == nullptr)
+    if (list == nullptr) {
+        m_RecordCount->setText(ToQString(LoadedCountText(0)));
         return;
+    }
     if (const std::optional<std::string> refusal = m_Model->Filter().Apply(*list, ReadFilterTexts())) {
         m_Document.Ui().Message(*refusal, platform::MessageIcon::Error);
         m_BirthDate->setFocus();
@@ -242,8 +244,7 @@ void CPlayers::OnRatingListChange(int line)
     m_Model->Filter().Reset();
     m_Model->Reset();
     AttachChosenRatingList(m_Document, line);
-    if (line > 0)
-        FillRatingListCombo();
+    FillRatingListCombo();
     ShowTip();
 }
 

@@ -4,8 +4,8 @@
 class CVexilDoc;
 class QComboBox;
 
-// Refills the box with "--- use no list ---" and "label (type)" per registered list,
-// keeping the line chosen.
+// Refills the box with "--- use no list ---" and "label (type)" per registered list, and
+// chooses the line of the list the document has attached.
 void FillRatingListChoice(QComboBox& box, const CVexilDoc& document);
 // Line 0 drops the document's list, line k loads the k-th registered list; false when
 // loading failed (the document has said why).

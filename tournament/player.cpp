@@ -66,21 +66,25 @@ void CPlayer::SetFederation(std::string_view federation)
     CopyFixedText(m_Fed, federation, 3);
 }
 
+std::string_view CPlayer::IdAsStored(std::string_view id)
+{
+    id = id.substr(0, id.find('\0'));
+    const std::size_t wordStart = id.find_first_not_of(' ');
+    if (wordStart == std::string_view::npos)
+        return {};
+    // The leading blanks count against the 9 characters.
+    const std::size_t wordEnd = std::min({id.find(' ', wordStart), id.size(), sizeof m_Id - 1});
+    return wordEnd > wordStart ? id.substr(wordStart, wordEnd - wordStart) : std::string_view();
+}
+
 void CPlayer::SetId(std::string_view id)
 {
-    const std::size_t nul = id.find('\0');
-    if (nul != std::string_view::npos)
-        id = id.substr(0, nul);
-    const std::size_t wordStart = id.find_first_not_of(' ');
-    if (wordStart == std::string_view::npos) {
+    const std::string_view stored = IdAsStored(id);
+    if (stored.empty()) {
         m_Id[0] = '\0';
         return;
     }
-    std::size_t wordEnd = id.find(' ', wordStart);
-    if (wordEnd == std::string_view::npos)
-        wordEnd = id.size();
-    const std::size_t length = std::min<std::size_t>(wordEnd, 9);
-    std::snprintf(m_Id, sizeof m_Id, "%9.*s", static_cast<int>(length), id.data());
+    std::snprintf(m_Id, sizeof m_Id, "%9.*s", static_cast<int>(stored.size()), stored.data());
 }
 
 void CPlayer::SetSex(char sex)

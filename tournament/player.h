@@ -31,7 +31,10 @@ public:
     const char* GetFederation() const { return m_Fed; }
     void SetFederation(std::string_view federation);
     const char* GetId() const { return m_Id; }
+    // Keeps the first word of the id, cut to 9 characters, right-aligned.
     void SetId(std::string_view id);
+    // The word SetId keeps of the id, without the blanks around it.
+    static std::string_view IdAsStored(std::string_view id);
     int GetPairingNumber() const { return m_PairingNo; }
     void SetPairingNumber(int number) { m_PairingNo = number; }
     int GetListPosition() const { return m_ListPos; }

@@ -2,6 +2,8 @@
 #include <utility>
 #include <string>
 
+#include "platform/format.h"
+#include "tournament/rating_list_exception.h"
 #include "tournament/rating_list_file.h"
 #include "tournament/rating_list_readers.h"
 
@@ -44,6 +46,18 @@ std::string_view TakeSexFromFlags(std::string& flags)
     return "M";
 }
 
+bool IsBlank(std::string_view line)
+{
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+[[noreturn]] void ThrowListEnd(int lineNumber)
+{
+    throw CVexilException(platform::FormatText(
+        "The national list ends at line %d, which has fewer than 7 fields separated by \";\". The list was not loaded.",
+        lineNumber));
+}
+
 }  // namespace
 
 sRatingListRead ReadNationalCsv(const std::string& path)
@@ -53,10 +67,21 @@ sRatingListRead ReadNationalCsv(const std::string& path)
     sRatingListRead read;
     read.type = RLT_NATIONAL_CSV;
     std::string line;
+    int lineNumber = 0;
+    // Blank lines at the end of the file only end the list; anything after one is refused.
+    int firstBlankLine = 0;
     while (lines.Next(line)) {
+        ++lineNumber;
+        if (IsBlank(line)) {
+            if (firstBlankLine == 0)
+                firstBlankLine = lineNumber;
+            continue;
+        }
+        if (firstBlankLine != 0)
+            ThrowListEnd(firstBlankLine);
         const sCsvFields fields = SplitFields(line);
         if (fields.count < kFieldsNeeded)
-            return read;
+            ThrowListEnd(lineNumber);
         const std::string_view id = fields.field[0];
         if (id.empty() || id.find("Relatienummer") != std::string_view::npos)
             continue;

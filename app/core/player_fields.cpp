@@ -114,7 +114,8 @@ sPlayerFields FieldsOfPlayer(const CPlayer& player)
     fields.rating = platform::FormatText("%d", player.GetRating());
     fields.fide = !player.IsRatingNonFide();
     fields.id = Trimmed(player.GetId());
-    fields.title = CTournament::ParseTitle(CellText(ColFormatTitle, &player));
+    // The stored code itself: not every title text reads back through ParseTitle.
+    fields.title = player.GetTitle() >= 0 && player.GetTitle() <= TITLE_NONE ? player.GetTitle() : TITLE_NONE;
     fields.birthDate = CellText(ColFormatBirthday, &player);
     fields.gender = GenderOfSex(player.GetSex());
     fields.flags = player.GetFlags();

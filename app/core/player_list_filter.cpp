@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "app/core/player_birth_date.h"
 #include "app/core/player_entry_text.h"
 #include "platform/format.h"
 #include "tournament/date.h"
+#include "tournament/rating_list_fold.h"
 
 namespace {
 
@@ -15,6 +17,11 @@ namespace {
 constexpr int ENTRY_COLUMNS[PLAYER_LIST_COLUMN_COUNT] = {-1,        RLC_NAME, RLC_RATING, RLC_TITLE, RLC_FEDERATION,
                                                          RLC_ID,    RLC_BIRTHDAY, RLC_SEX, RLC_FLAGS};
 constexpr int RATING_COLUMN = 2;
+
+// The titles the filter knows, in full and in the short form.
+constexpr std::pair<const char*, const char*> TITLE_FORMS[] = {
+    {"GM", "g"}, {"WGM", "wg"}, {"WIM", "wm"}, {"IM", "m"}, {"FM", "f"}, {"WFM", "wf"}, {"WCM", "wc"}, {"CM", "c"},
+};
 
 std::optional<std::string_view> Given(const std::string& text)
 {
@@ -25,14 +32,32 @@ std::optional<std::string_view> Given(const std::string& text)
 
 }  // namespace
 
-std::optional<std::string> TitleCriterion(const std::string& title)
+std::string LoadedCountText(int count)
 {
-    static const std::pair<const char*, const char*> criteria[] = {
-        {"GM", "g"}, {"WGM", "wg"}, {"WIM", "wm"}, {"IM", "m"}, {"FM", "f"}, {"WFM", "wf"}, {"WCM", "wc"}, {"CM", "c"},
-    };
-    for (const auto& [text, criterion] : criteria)
-        if (title == text)
-            return criterion;
+    return platform::FormatText("%d records loaded", count);
+}
+
+TitleSpelling TitleSpellingOf(const CPlayerInfo& list)
+{
+    std::array<char, 80> title{};
+    for (int entry = 0; entry < list.GetEntryCount(); ++entry) {
+        if (!list.GetTitle(entry, title) || title[0] == '\0')
+            continue;
+        for (const auto& [full, shortForm] : TITLE_FORMS) {
+            if (EqualsFolded(title.data(), shortForm))
+                return TitleSpelling::Short;
+            if (EqualsFolded(title.data(), full))
+                return TitleSpelling::Full;
+        }
+    }
+    return TitleSpelling::Short;
+}
+
+std::optional<std::string> TitleCriterion(const std::string& title, TitleSpelling spelling)
+{
+    for (const auto& [full, shortForm] : TITLE_FORMS)
+        if (title == full)
+            return spelling == TitleSpelling::Full ? full : shortForm;
     return std::nullopt;
 }
 
@@ -55,7 +80,8 @@ std::optional<std::string> CPlayerListFilter::Apply(CPlayerInfo& list, const sPl
         if (!birthDate)
             return INVALID_DATE_MESSAGE;
     }
-    const std::optional<std::string> title = TitleCriterion(texts.title);
+    const std::optional<std::string> title =
+        texts.title.empty() ? std::nullopt : TitleCriterion(texts.title, TitleSpellingOf(list));
     const std::optional<std::string> sex = GenderCriterion(texts.gender);
     sRatingListFilter criteria;
     criteria.name = Given(texts.name);
@@ -121,8 +147,9 @@ std::string CPlayerListFilter::CellText(const CPlayerInfo& list, int row, int co
 
 std::string CPlayerListFilter::CountText(const CPlayerInfo& list) const
 {
-    return platform::FormatText(m_RowCount == list.GetEntryCount() ? "%d records loaded" : "%d records filtered",
-                                m_RowCount);
+    if (m_RowCount == list.GetEntryCount())
+        return LoadedCountText(m_RowCount);
+    return platform::FormatText("%d records filtered", m_RowCount);
 }
 
 void CPlayerListFilter::ClickColumn(CPlayerInfo& list, int column)

@@ -27,8 +27,15 @@ inline constexpr const char* PLAYER_LIST_HEADINGS[PLAYER_LIST_COLUMN_COUNT] = {
     "Nr", "Name", "Rating", "Title", "Fed.", "ID", "Birthday", "M/F/X", "Flags"};
 inline constexpr int PLAYER_LIST_WIDTHS[PLAYER_LIST_COLUMN_COUNT] = {37, 125, 45, 35, 38, 60, 70, 35, 38};
 
-// The title criterion of a title box text ("GM" "g" ... "CM" "c"); none for the others.
-std::optional<std::string> TitleCriterion(const std::string& title);
+// "%d records loaded": the count of a list shown whole (0 without a list).
+std::string LoadedCountText(int count);
+// How a list spells its titles: in full ("GM", "WIM") or in the short form ("g", "wm").
+enum class TitleSpelling { Short, Full };
+// The spelling of the first entry whose title is one of either form; short without one.
+TitleSpelling TitleSpellingOf(const CPlayerInfo& list);
+// The title criterion of a title box text ("GM" "g" ... "CM" "c" in the short form, the
+// text itself in full); none for the others.
+std::optional<std::string> TitleCriterion(const std::string& title, TitleSpelling spelling);
 // The sex criterion of a gender box text; none for an empty one.
 std::optional<std::string> GenderCriterion(const std::string& gender);
 

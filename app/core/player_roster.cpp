@@ -49,7 +49,8 @@ void RemoveForbiddenPairsOf(CTournament& tournament, int number)
 
 bool IsIdInUse(std::string_view id)
 {
-    const std::string_view wanted = TrimmedId(id);
+    // Compared as it would be stored: a long id is cut, and two ids cut alike are one.
+    const std::string_view wanted = TrimmedId(CPlayer::IdAsStored(id));
     if (wanted.empty())
         return false;
     for (int slot = 1; slot <= g_PlayerCount; ++slot)

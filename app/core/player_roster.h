@@ -11,7 +11,7 @@ inline constexpr const char* DUPLICATE_ID_MESSAGE = "New player cannot be added.
 inline constexpr const char* POOL_FULL_MESSAGE = "New player cannot be added. Maximum number of players is 300.";
 inline constexpr const char* REMOVE_PLAYER_CAPTION = "Remove Player";
 
-// The id without blanks around it equals a player's; an empty id never does.
+// The id, as a record would store it, equals a player's; an empty id never does.
 bool IsIdInUse(std::string_view id);
 // Why a player with this id cannot be added now; nothing when it can.
 std::optional<std::string> AddRefusal(std::string_view id);

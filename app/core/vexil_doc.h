@@ -104,8 +104,8 @@ public:
     // ---- The rating list attached for the player pages (vexil_doc_rating_list.cpp) ----
     // The choice of the player pages that drops the attached list.
     static constexpr const char* NO_LIST_ENTRY = "--- use no list ---";
-    // Opens a registered list; false with a message when it cannot be read, and then no
-    // list is attached.
+    // Opens a registered list; false with a message when it cannot be read, and then the
+    // list attached before stays attached.
     bool LoadRatingList(const sRatinglistInfo& info);
     // Opens a chosen file as a list, its type from the extension; NO_LIST_ENTRY drops the list.
     bool LoadRatingListFile(const std::string& path);
@@ -113,6 +113,9 @@ public:
     int GetRatingListCount() const;
     // Null while no list is attached.
     CPlayerInfo* RatingList() const { return m_pRatingList.get(); }
+    // What the attached list was opened from: the registered list, or a chosen file with
+    // its type from the extension and no label. Null while no list is attached.
+    const sRatinglistInfo* RatingListSource() const { return m_pRatingList ? &m_RatingListSource : nullptr; }
 
     // ---- Reports (vexil_doc_reports.cpp) ----
     // Asks for a text file and writes the report of the kind into it with CR LF line ends;
@@ -144,7 +147,7 @@ private:
     IRoundWindows* m_pRoundWindows = nullptr;
 
     bool OnFileCommand(int id);
-    bool OpenRatingList(const std::string& path, RatingListType type);
+    bool OpenRatingList(const sRatinglistInfo& source);
     bool OnWebCommand(int id);
     bool OpenChosenFile(int openMode, const char* title, const char* filter);
     bool ImportTrfBytes(std::string_view bytes);
@@ -159,4 +162,5 @@ private:
     std::filesystem::path m_PathName;
     std::vector<std::filesystem::path> m_RecentFiles;
     std::unique_ptr<CPlayerInfo> m_pRatingList;
+    sRatinglistInfo m_RatingListSource;
 };

@@ -17,29 +17,30 @@ std::string LowerExtension(const std::string& path)
 
 }  // namespace
 
-bool CVexilDoc::OpenRatingList(const std::string& path, RatingListType type)
+// A list that cannot be read leaves the attached one as it was.
+bool CVexilDoc::OpenRatingList(const sRatinglistInfo& source)
 {
     auto list = std::make_unique<CPlayerInfo>();
     std::string failure;
     try {
         const CBusyScope busy(m_Ui);
-        if (list->Open(path, type) == 0)
+        if (list->Open(source.path, source.type) == 0)
             failure = "Can't parse ratinglist of the given type.";
     } catch (const CVexilException& error) {
         failure = std::string(error.what()).substr(0, 255);
     }
     if (!failure.empty()) {
-        m_pRatingList.reset();
         m_Ui.Message(failure, platform::MessageIcon::Error);
         return false;
     }
     m_pRatingList = std::move(list);
+    m_RatingListSource = source;
     return true;
 }
 
 bool CVexilDoc::LoadRatingList(const sRatinglistInfo& info)
 {
-    return OpenRatingList(info.path, info.type);
+    return OpenRatingList(info);
 }
 
 bool CVexilDoc::LoadRatingListFile(const std::string& path)
@@ -50,7 +51,7 @@ bool CVexilDoc::LoadRatingListFile(const std::string& path)
     const RatingListType type = extension == ".csv"   ? RLT_NATIONAL_CSV
                                 : extension == ".qvt" ? RLT_TOURNAMENT_FILE
                                                       : RLT_UNDETERMINED;
-    return OpenRatingList(path, type);
+    return OpenRatingList({type, std::string(), path});
 }
 
 bool CVexilDoc::DropRatingList()

@@ -138,6 +138,21 @@ TEST_F(PlayerEditTest, EditModeChangesTheSelectedPlayerAndDeleteAsks)
     EXPECT_EQ(List()->topLevelItemCount(), 6);
 }
 
+TEST_F(PlayerEditTest, EveryTitleSurvivesEditAndApply)
+{
+    BuildSixPlayers();
+    for (int title = TITLE_GM; title <= TITLE_NONE; ++title) {
+        Player(1).SetTitle(title);
+        Open(&Player(1));
+        Click("ctl_1154");
+        EXPECT_EQ(Control<QComboBox>("ctl_1017")->currentIndex(), title) << g_TitleNames[title];
+        Type("ctl_1015", QString::number(2000 + title));
+        Click("ctl_1021");
+        EXPECT_EQ(Player(1).GetRating(), 2000 + title);
+        EXPECT_EQ(Player(1).GetTitle(), title) << g_TitleNames[title];
+    }
+}
+
 TEST_F(PlayerEditTest, TypingANameFillsTheFieldsFromTheRatingList)
 {
     Open();

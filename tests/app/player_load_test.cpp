@@ -159,4 +159,40 @@ TEST_F(PlayerLoadTest, ChoosingARegisteredListAndDroppingIt)
     EXPECT_FALSE(page->List()->viewport()->toolTip().isEmpty());
 }
 
+TEST_F(PlayerLoadTest, CountAndBothChoicesFollowTheAttachedList)
+{
+    session.m_RatingLists.push_back({RLT_NATIONAL_CSV, "Fixture", FixturePath("appcore/load_players.csv")});
+    session.m_RatingLists.push_back({RLT_NATIONAL_CSV, "Broken", FixturePath("ratinglist/national_short_line.csv")});
+    Open();
+    QComboBox* choice = Control<QComboBox>("ctl_1092");
+    choice->setCurrentIndex(1);
+    EXPECT_EQ(CountText(), "10 records loaded");
+
+    // The edit page shows the list chosen here.
+    sheet->Tabs()->setCurrentIndex(0);
+    auto* editChoice = sheet->EditPage()->findChild<QComboBox*>("ctl_1092");
+    EXPECT_EQ(editChoice->currentIndex(), 1);
+    EXPECT_EQ(sheet->EditPage()->findChild<QLabel*>("ctl_1102")->text(), "10 records loaded");
+    sheet->Tabs()->setCurrentIndex(1);
+
+    // A list that cannot be read: the message, and the list before stays, named and counted.
+    ui.ExpectMessage("The national list ends at line 2,");
+    choice->setCurrentIndex(2);
+    EXPECT_EQ(choice->currentIndex(), 1);
+    EXPECT_EQ(CountText(), "10 records loaded");
+    EXPECT_EQ(page->List()->model()->rowCount(), 10);
+
+    choice->setCurrentIndex(0);
+    EXPECT_EQ(page->List()->model()->rowCount(), 0);
+    EXPECT_EQ(CountText(), "0 records loaded");
+    sheet->Tabs()->setCurrentIndex(0);
+    EXPECT_EQ(editChoice->currentIndex(), 0);
+
+    // Chosen on the edit page, seen on this one.
+    editChoice->setCurrentIndex(1);
+    sheet->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(choice->currentIndex(), 1);
+    EXPECT_EQ(CountText(), "10 records loaded");
+}
+
 }  // namespace

@@ -99,12 +99,47 @@ TEST_F(OptionsAndLists, DocumentAttachesOnlyListsThatRead)
     EXPECT_EQ(document.RatingList(), nullptr);
     EXPECT_EQ(document.GetRatingListCount(), 0);
 
-    EXPECT_TRUE(document.LoadRatingList({RLT_NATIONAL_CSV, "Club", csv.string()}));
-    const std::filesystem::path truncated = folder.Write("cut.xml", ReadFixture("ratinglist/truncated.xml"));
-    ui.ExpectMessage("");
-    EXPECT_FALSE(document.LoadRatingList({RLT_FIDE_XML_STANDARD, "Cut", truncated.string()}));
-    EXPECT_EQ(document.RatingList(), nullptr);
-    EXPECT_EQ(document.GetRatingListCount(), 0);
+    const sRatinglistInfo club{RLT_NATIONAL_CSV, "Club", csv.string()};
+    EXPECT_TRUE(document.LoadRatingList(club));
+    ASSERT_NE(document.RatingListSource(), nullptr);
+    EXPECT_EQ(*document.RatingListSource(), club);
+}
+
+// A list that cannot be read says why and leaves the list attached before in place.
+TEST_F(OptionsAndLists, AFailedListKeepsTheAttachedOne)
+{
+    const std::filesystem::path csv = folder.Write("club.csv", ReadFixture("ratinglist/national.csv"));
+    const sRatinglistInfo club{RLT_NATIONAL_CSV, "Club", csv.string()};
+    ASSERT_TRUE(document.LoadRatingList(club));
+    const int clubCount = document.GetRatingListCount();
+    const struct {
+        const char* fixture;
+        const char* name;
+        RatingListType type;
+        const char* message;
+    } failures[] = {
+        {"ratinglist/truncated.xml", "cut.xml", RLT_FIDE_XML_STANDARD, ""},
+        {"ratinglist/national_short_line.csv", "short.csv", RLT_NATIONAL_CSV, "The national list ends at line 2,"},
+        {"ratinglist/national_inner_empty.csv", "gap.csv", RLT_NATIONAL_CSV, "The national list ends at line 9,"},
+        {"ratinglist/fide_unknown_header.txt", "odd.txt", RLT_FIDE_TXT, "Can't parse ratinglist of the given type."},
+    };
+    for (const auto& failure : failures) {
+        const std::filesystem::path path = folder.Write(failure.name, ReadFixture(failure.fixture));
+        ui.ExpectMessage(failure.message);
+        EXPECT_FALSE(document.LoadRatingList({failure.type, "Bad", path.string()})) << failure.name;
+        EXPECT_EQ(document.GetRatingListCount(), clubCount) << failure.name;
+        ASSERT_NE(document.RatingListSource(), nullptr);
+        EXPECT_EQ(*document.RatingListSource(), club) << failure.name;
+    }
+    ui.ExpectMessage("Cannot open file ");
+    EXPECT_FALSE(document.LoadRatingListFile((folder.Path() / "gone.csv").string()));
+    EXPECT_EQ(document.GetRatingListCount(), clubCount);
+
+    // Blank lines at the end of a national list only end it.
+    const std::filesystem::path ending = folder.Write("ending.csv", ReadFixture("ratinglist/national_blank_end.csv"));
+    EXPECT_TRUE(document.LoadRatingListFile(ending.string()));
+    EXPECT_EQ(document.GetRatingListCount(), 3);
+    EXPECT_EQ(*document.RatingListSource(), (sRatinglistInfo{RLT_NATIONAL_CSV, "", ending.string()}));
 }
 
 }  // namespace

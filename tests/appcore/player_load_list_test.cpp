@@ -63,6 +63,36 @@ TEST_F(LoadPlayersTest, FiltersAndTheirCounts)
     EXPECT_EQ(filter.CountText(list), "10 records loaded");
 }
 
+// Lists spell titles in full ("GM") or short ("g"); the title box finds them either way.
+TEST(LoadPlayersTitleTest, TheTitleFilterMatchesTheSpellingOfTheList)
+{
+    const struct {
+        const char* fixture;
+        RatingListType type;
+        const char* title;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"ratinglist/players.xml", RLT_FIDE_XML_STANDARD, "GM", {"Carlsen, Magnus"}},
+        {"ratinglist/national.csv", RLT_NATIONAL_CSV, "WIM", {"de Vries, Anna"}},
+        {"ratinglist/national.csv", RLT_NATIONAL_CSV, "FM", {"Jansen, Piet"}},
+        {"ratinglist/tournament.qvt", RLT_TOURNAMENT_FILE, "WIM", {"Bravo, Bert"}},
+        {"ratinglist/fide_b.txt", RLT_FIDE_TXT, "IM", {"Kasparov-Weinstein, Garry Kimovic"}},
+        {"appcore/load_players.csv", RLT_NATIONAL_CSV, "GM", {"Aalders, Bram"}},
+    };
+    for (const auto& c : cases) {
+        CPlayerInfo list;
+        ::testing::internal::CaptureStdout();  // the FIDE text reader reports double entries
+        ASSERT_NE(list.Open(FixturePath(c.fixture), c.type), 0) << c.fixture;
+        ::testing::internal::GetCapturedStdout();
+        CPlayerListFilter filter;
+        ASSERT_EQ(filter.Apply(list, {.title = c.title}), std::nullopt);
+        std::vector<std::string> names;
+        for (int row = 0; row < filter.RowCount(); ++row)
+            names.push_back(filter.CellText(list, row, 1));
+        EXPECT_EQ(names, c.names) << c.fixture << " " << c.title;
+    }
+}
+
 TEST_F(LoadPlayersTest, AnInvalidBirthDateIsRefusedAndKeepsTheRows)
 {
     ASSERT_EQ(filter.Apply(list, {.gender = "Female"}), std::nullopt);

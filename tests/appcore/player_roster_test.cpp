@@ -54,10 +54,14 @@ TEST_F(PlayerRosterTest, DuplicateIdsAndAFullPoolAreRefused)
 {
     AddPlayer("Stored").SetId(" 123 ");
     AddPlayer("No id");
+    AddPlayer("Long id").SetId("1234567890");
+    // Ids compare as they would be stored: cut to their first word of 9 characters.
     const struct {
         const char* typed;
         bool refused;
-    } cases[] = {{"123", true}, {" 123 ", true}, {"1234", false}, {"", false}, {"   ", false}, {"12", false}};
+    } cases[] = {{"123", true},        {" 123 ", true},       {"1234", false},      {"", false},
+                 {"   ", false},       {"12", false},         {"123 45", true},     {"1234567890", true},
+                 {"1234567891", true}, {"123456789", true},   {"12345678", false},  {"  12345678", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(IsIdInUse(c.typed), c.refused) << '"' << c.typed << '"';
         EXPECT_EQ(AddRefusal(c.typed).has_value(), c.refused) << '"' << c.typed << '"';

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
@@ -103,6 +105,38 @@ TEST_F(CardViewsTest, PlayerCardsChosenByListComboOrNumber)
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     Screenshot(view, "player_cards");
+}
+
+TEST_F(CardViewsTest, PlayerBoxFollowsANewOrderAndNewNames)
+{
+    BuildSixPlayersInDocument();
+    CPlayerCardsView view(document, nullptr);
+    CPlayer* const kowalski = g_Players[1];
+    CPlayer* const petit = g_Players[6];
+    emit view.PlayerBox()->activated(5);
+    ASSERT_EQ(view.ChosenPlayer(), petit);
+
+    // The list order reversed, as the pairing-number page's Go does, and one player renamed.
+    std::reverse(g_Players + 1, g_Players + 7);
+    for (int slot = 1; slot <= 6; ++slot)
+        g_Players[slot]->SetListPosition(slot - 1);
+    kowalski->SetName("Kowalska, Jana");
+    view.OnUpdate(HINT_ROUND_CHOSEN);
+    EXPECT_EQ(view.PlayerBox()->itemText(0), "Petit, Lea (1)");
+    EXPECT_EQ(view.PlayerBox()->itemText(5), "Kowalska, Jana (6)");
+    EXPECT_EQ(view.PlayerBox()->currentIndex(), 0);
+    EXPECT_EQ(view.NumberBox()->text(), "1");
+    EXPECT_EQ(view.ChosenPlayer(), petit);
+
+    for (int line = 0; line < 6; ++line) {
+        emit view.PlayerBox()->activated(line);
+        EXPECT_EQ(view.ChosenPlayer(), g_Players[line + 1]) << line;
+        EXPECT_EQ(view.PlayerBox()->currentIndex(), line);
+    }
+    view.NumberBox()->clear();
+    QTest::keyClicks(view.NumberBox(), "6");
+    EXPECT_EQ(view.ChosenPlayer(), kowalski);
+    EXPECT_EQ(view.PlayerBox()->currentText(), "Kowalska, Jana (6)");
 }
 
 TEST_F(CardViewsTest, PlayerCardsPrintFourToAPageThenThreeInLandscape)

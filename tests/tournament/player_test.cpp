@@ -83,6 +83,8 @@ TEST_F(PlayerTest, TextSettersCutAndTerminate)
     for (const auto& [text, stored] : ids) {
         player.SetId(text);
         EXPECT_EQ(std::string(player.GetId()), stored) << '"' << text << '"';
+        EXPECT_EQ(CPlayer::IdAsStored(text), stored.substr(std::min(stored.find_first_not_of(' '), stored.size())))
+            << '"' << text << '"';
     }
 
     player.SetFlags("abcdefghijklmnopqrstuvwxyz");

@@ -186,7 +186,8 @@ TEST_F(RatingListTest, AFailedOpenLeavesTheListAsItWas)
 {
     EXPECT_THROW(list.Open(RatingListFixture("truncated.xml"), RLT_FIDE_XML_STANDARD), CVexilException);
     EXPECT_THROW(list.Open(RatingListFixture("missing.xml"), RLT_FIDE_XML_STANDARD), CVexilException);
-    EXPECT_EQ(0, list.Open(RatingListFixture("national_trailing_empty.csv"), RLT_NATIONAL_CSV));
+    EXPECT_THROW(list.Open(RatingListFixture("national_inner_empty.csv"), RLT_NATIONAL_CSV), CVexilException);
+    EXPECT_EQ(0, list.Open(RatingListFixture("fide_unknown_header.txt"), RLT_FIDE_TXT));
     EXPECT_EQ(0, list.Open(RatingListFixture("fide_a.txt"), RLT_NO_LIST));
     EXPECT_EQ(20, list.GetEntryCount());
     EXPECT_EQ(RLT_FIDE_XML_STANDARD, list.GetType());
