@@ -41,6 +41,20 @@ QMessageBox::StandardButtons ToQtButtons(platform::MessageButtons buttons)
     }
 }
 
+QMessageBox::StandardButton ToQtButton(platform::MessageAnswer answer)
+{
+    switch (answer) {
+    case platform::MessageAnswer::Ok:
+        return QMessageBox::Ok;
+    case platform::MessageAnswer::Yes:
+        return QMessageBox::Yes;
+    case platform::MessageAnswer::No:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::Cancel;
+    }
+}
+
 platform::MessageAnswer FromQtButton(int button)
 {
     switch (button) {
@@ -89,6 +103,8 @@ platform::MessageAnswer CQtUi::ShowMessage(const platform::sMessage& message)
 {
     QMessageBox box(ToQtIcon(message.icon), message.caption.empty() ? "Vexil" : ToQString(message.caption),
                     ToQString(message.text), ToQtButtons(message.buttons), m_Parent);
+    if (message.defaultButton)
+        box.setDefaultButton(ToQtButton(*message.defaultButton));
     return FromQtButton(box.exec());
 }
 

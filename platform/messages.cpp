@@ -22,6 +22,13 @@ MessageAnswer PrintMessageLine(const sMessage& message)
     if (message.text.empty() || message.text.back() != '\n')
         std::fputc('\n', stdout);
     std::fflush(stdout);
+    return DefaultAnswer(message);
+}
+
+MessageAnswer DefaultAnswer(const sMessage& message)
+{
+    if (message.defaultButton)
+        return *message.defaultButton;
     switch (message.buttons) {
     case MessageButtons::YesNo:
     case MessageButtons::YesNoCancel:
@@ -31,9 +38,10 @@ MessageAnswer PrintMessageLine(const sMessage& message)
     }
 }
 
-MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons, const std::string& caption)
+MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons, const std::string& caption,
+                          std::optional<MessageAnswer> defaultButton)
 {
-    return CurrentSink()(sMessage{text, caption, icon, buttons});
+    return CurrentSink()(sMessage{text, caption, icon, buttons, defaultButton});
 }
 
 MessageSink SetMessageSink(MessageSink sink)

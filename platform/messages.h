@@ -2,6 +2,7 @@
 // Message boxes of the shared code. One replaceable sink receives every message:
 // the console tool prints a line, the desktop program shows a dialog, tests record.
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -15,12 +16,18 @@ struct sMessage {
     std::string caption;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // The button that Enter presses; nothing leaves it to the first button.
+    std::optional<MessageAnswer> defaultButton;
 };
 
 using MessageSink = std::function<MessageAnswer(const sMessage&)>;
 
 MessageAnswer ShowMessage(const std::string& text, MessageIcon icon = MessageIcon::None,
-                          MessageButtons buttons = MessageButtons::Ok, const std::string& caption = {});
+                          MessageButtons buttons = MessageButtons::Ok, const std::string& caption = {},
+                          std::optional<MessageAnswer> defaultButton = std::nullopt);
+
+// What Enter answers: the message's default button, else its first button.
+MessageAnswer DefaultAnswer(const sMessage& message);
 
 // Installs a sink and returns the one it replaces; an empty sink restores the console sink.
 MessageSink SetMessageSink(MessageSink sink);

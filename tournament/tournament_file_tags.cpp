@@ -66,6 +66,13 @@ void ReadForfeitInfo(CTournament&, std::string_view value)
     const auto [round, table, whiteNumber, blackNumber] = *numbers;
     const std::optional<int> r = PairedRound(round);
     CPlayer* const white = PlayerAtPosition(whiteNumber - 1);
+    if (r && white != nullptr && blackNumber == 0) {
+        if (white->GetOpponent(*r) == nullptr && white->GetTable(*r) == table) {
+            white->SetGameType(*r, GAME_FORFEIT);
+            white->SetPairable(*r, true);
+        }
+        return;
+    }
     CPlayer* const black = PlayerAtPosition(blackNumber - 1);
     if (!r || white == nullptr || black == nullptr || white == black)
         return;

@@ -61,9 +61,13 @@ void AppendPlayerTags(std::string& out, const CPlayer& player)
         std::string value;
         switch (player.GetGameType(r)) {
         case GAME_FORFEIT:
-            if (!fromWhite)
+            // A forfeit without opponent names none (0), so that it does not read back as a bye.
+            if (opponent == nullptr)
+                AppendFormat(value, "%d;%d;%d;0", r + 1, player.GetTable(r), number);
+            else if (fromWhite)
+                AppendFormat(value, "%d;%d;%d;%d", r + 1, player.GetTable(r), number, opponent->GetListPosition() + 1);
+            else
                 break;
-            AppendFormat(value, "%d;%d;%d;%d", r + 1, player.GetTable(r), number, opponent->GetListPosition() + 1);
             AppendFileTag(out, "FFINFO", value, kPlayerTagLineEnd);
             break;
         case GAME_UNRATED:

@@ -129,8 +129,12 @@ sTeamLineOutcome ApplyTeamLine(const CTournament& tournament, CPlayer& white, in
         return {true, false};
     }
     const bool undo = TeamLineUndoesPairing(tournament, line);
-    if (undo)
+    if (undo) {
         white.ClearPairing(r);
+        // Two teams left at one table would be paired again when the file is read.
+        white.SetTable(r, 0);
+        black->SetTable(r, 0);
+    }
     const int whitePoints = line == TEAM_LINE_WHITE_FORFEIT_WIN ? all : 0;
     const int blackPoints = line == TEAM_LINE_BLACK_FORFEIT_WIN ? all : 0;
     white.SetResult(r, whitePoints, GAME_FORFEIT, false);

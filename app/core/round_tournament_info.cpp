@@ -1,5 +1,6 @@
 #include "app/core/round_tournament_info.h"
 
+#include "app/core/player_roster.h"
 #include "tournament/fixed_text.h"
 #include "tournament/tournament.h"
 
@@ -169,8 +170,10 @@ void StoreTournamentInfo(const sTournamentInfo& info, CTournament& tournament)
     tournament.m_StartDate = info.startDate;
     tournament.m_EndDate = info.endDate;
 
-    if (info.players >= g_PlayerCount && info.players <= MAX_PLAYERS)
-        g_PlayerCount = info.players;
+    // Raised counts take the next records of the pool as late entrants, as the players sheet does.
+    if (info.players <= MAX_PLAYERS)
+        while (g_PlayerCount < info.players)
+            TakeFreeRecord();
     if (info.rounds >= 1 && info.rounds <= MAX_ROUNDS && info.rounds >= g_RoundsPaired)
         g_RoundCount = info.rounds;
     const bool paired = g_RoundsPaired > 0;

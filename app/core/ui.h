@@ -74,9 +74,10 @@ public:
     // Short forms for the document's messages.
     platform::MessageAnswer Message(const std::string& text, platform::MessageIcon icon = platform::MessageIcon::None,
                                     platform::MessageButtons buttons = platform::MessageButtons::Ok,
-                                    const std::string& caption = {})
+                                    const std::string& caption = {},
+                                    std::optional<platform::MessageAnswer> defaultButton = std::nullopt)
     {
-        return ShowMessage(platform::sMessage{text, caption, icon, buttons});
+        return ShowMessage(platform::sMessage{text, caption, icon, buttons, defaultButton});
     }
 };
 

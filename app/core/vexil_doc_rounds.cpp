@@ -152,7 +152,7 @@ void CVexilDoc::OnClearPairing()
                      MessageIcon::Question, MessageButtons::YesNo, "Clear Pairing") != MessageAnswer::Yes)
         return;
     const bool clearByes = m_Ui.Message("Do you want to clear the byes for the round?", MessageIcon::Question,
-                                        MessageButtons::YesNo, "Clear Byes") == MessageAnswer::Yes;
+                                        MessageButtons::YesNo, "Clear Byes", MessageAnswer::No) == MessageAnswer::Yes;
     ClearCurrentPairing(Tournament(), clearByes);
     m_Views.FillRoundCombo(g_RoundsPaired);
     SetModifiedFlag();

@@ -11,6 +11,7 @@
 #include "app/core/round_road.h"
 #include "app/core/vexil_doc.h"
 #include "support/artifacts.h"
+#include "support/document_road.h"
 #include "support/fixture_files.h"
 #include "support/pairing_road.h"
 #include "support/scratch_folder.h"
@@ -22,56 +23,7 @@ namespace {
 
 using platform::MessageAnswer;
 
-class PairingRoad : public ::testing::Test {
-protected:
-    PairingRoad() : session(folder.Path(), folder.Path()), document(session, ui, views)
-    {
-        platform::SetDateOverride(pairing_road::TODAY);
-        document.SetRoundWindows(windows);
-    }
-    ~PairingRoad() override { EXPECT_TRUE(windows.Done()); }
-
-    CTournament& Tournament() { return session.m_Tournament; }
-
-    // Every board of the round gets the road's result through the dialog's shortcuts.
-    void ExpectRoadResults(int round)
-    {
-        windows.ExpectResults([this, round] {
-            const std::vector<CPlayer*> boards = ResultBoards(Tournament(), g_CurrentRound, false);
-            for (int board = 0; board < static_cast<int>(boards.size()); ++board)
-                ASSERT_TRUE(ApplyIndividualLine(Tournament(), *boards[board], pairing_road::ResultLine(round, board)));
-        });
-    }
-
-    void MakeRound(int round)
-    {
-        if (round == 0)
-            ui.ExpectMessage("Did you assign pairing numbers to the players?", MessageAnswer::Ok);
-        windows.ExpectPairingSheet({[round](sPairingSheetRun& run) { run.roundDate = CDate(2026, 3, 1 + round); }});
-        document.OnCommand(ID_MAKE_NEW_PAIRING);
-        ASSERT_EQ(g_RoundsPaired, round + 1);
-        ASSERT_EQ(g_CurrentRound, round);
-        ExpectRoadResults(round);
-        document.OnCommand(ID_EDIT_RESULTS);
-        ASSERT_EQ(Tournament().CountMissingResults(round), 0);
-    }
-
-    void StartRoadTournament()
-    {
-        document.OnFileNew();
-        windows.ExpectTournamentInfo(pairing_road::EditInfo);
-        document.OnCommand(ID_TOURNAMENT_INFO);
-        pairing_road::EnterPlayers();
-    }
-
-    sGlobalStateReset globalReset;
-    CScratchFolder folder;
-    CScriptedUi ui;
-    CRecordingViews views;
-    CScriptedRoundWindows windows;
-    CVexilSession session;
-    CVexilDoc document;
-};
+using PairingRoad = DocumentRoad;
 
 TEST_F(PairingRoad, FiveSwissRoundsSaveReopenAndValidate)
 {

@@ -32,4 +32,30 @@ TEST(Messages, ConsoleSinkPrintsOneLine)
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Can't import TRF with no players.\nalready ends\n");
 }
 
+TEST(Messages, ConsoleSinkAnswersWithTheDefaultButton)
+{
+    using platform::MessageAnswer;
+    using platform::MessageButtons;
+    struct sCase {
+        MessageButtons buttons;
+        std::optional<MessageAnswer> defaultButton;
+        MessageAnswer expected;
+    };
+    const sCase cases[] = {
+        {MessageButtons::Ok, std::nullopt, MessageAnswer::Ok},
+        {MessageButtons::OkCancel, std::nullopt, MessageAnswer::Ok},
+        {MessageButtons::OkCancel, MessageAnswer::Cancel, MessageAnswer::Cancel},
+        {MessageButtons::YesNo, std::nullopt, MessageAnswer::Yes},
+        {MessageButtons::YesNo, MessageAnswer::No, MessageAnswer::No},
+        {MessageButtons::YesNoCancel, MessageAnswer::Cancel, MessageAnswer::Cancel},
+    };
+    for (const sCase& test : cases) {
+        ::testing::internal::CaptureStdout();
+        const MessageAnswer answer =
+            platform::ShowMessage("Clear?", platform::MessageIcon::Question, test.buttons, "", test.defaultButton);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(answer, test.expected) << static_cast<int>(test.buttons);
+    }
+}
+
 }  // namespace

@@ -42,6 +42,11 @@ void CScriptedUi::ExpectMessage(std::string textPart, platform::MessageAnswer an
     m_Script.push_back({Kind::Message, std::move(textPart), answer, std::nullopt, std::nullopt});
 }
 
+void CScriptedUi::ExpectMessageEnter(std::string textPart)
+{
+    m_Script.push_back({Kind::Message, std::move(textPart), platform::MessageAnswer::Ok, std::nullopt, std::nullopt, true});
+}
+
 void CScriptedUi::ExpectOpenFile(std::optional<std::filesystem::path> answer)
 {
     m_Script.push_back({Kind::OpenFile, "", platform::MessageAnswer::Ok, std::move(answer), std::nullopt});
@@ -81,7 +86,7 @@ platform::MessageAnswer CScriptedUi::ShowMessage(const platform::sMessage& messa
         return platform::MessageAnswer::Cancel;
     EXPECT_NE(message.text.find(step->textPart), std::string::npos)
         << "message \"" << message.text << "\" lacks \"" << step->textPart << "\"";
-    return step->answer;
+    return step->pressEnter ? platform::DefaultAnswer(message) : step->answer;
 }
 
 std::optional<std::filesystem::path> CScriptedUi::ChooseFileToOpen(const sFileChoice& choice)

@@ -23,6 +23,8 @@ public:
 
     // A message whose text contains textPart, answered with answer.
     void ExpectMessage(std::string textPart, platform::MessageAnswer answer = platform::MessageAnswer::Ok);
+    // A message whose text contains textPart, answered as the Enter key answers it.
+    void ExpectMessageEnter(std::string textPart);
     // A file dialog answered with a path, or cancelled with nullopt.
     void ExpectOpenFile(std::optional<std::filesystem::path> answer);
     void ExpectSaveFile(std::optional<std::filesystem::path> answer);
@@ -76,6 +78,7 @@ private:
         platform::MessageAnswer answer = platform::MessageAnswer::Ok;
         std::optional<std::filesystem::path> path;
         std::optional<sTrfImportChoice> trfChoice;
+        bool pressEnter = false;
     };
     // The next step when it is of this kind; a failure otherwise.
     std::optional<sStep> Next(Kind kind, const std::string& what);

@@ -466,6 +466,53 @@ TEST_F(TournamentFileTest, RichTeamTournamentSurvivesWriteReadWrite)
     EXPECT_EQ(g_RankingOrder[4], 12);
 }
 
+// Forfeits whose pairing was taken back (or that came without opponent from a TRF file):
+// no opponent and no table. They stay forfeits, apart, and are no byes.
+TEST_F(TournamentFileTest, ForfeitsWithoutOpponentStayForfeitsAndApart)
+{
+    for (const int team : {0, 1}) {
+        SCOPED_TRACE(team ? "team" : "individual");
+        ResetTournament();
+        g_TeamTournament = team;
+        g_BoardsPerMatch = 2;
+        g_RoundCount = 3;
+        g_RoundsPaired = 2;
+        g_CurrentRound = 1;
+        for (const char* name : {"Gambit Town", "Falcon Chess", "Rook Rovers", "Pawn Storm"})
+            AddPlayer(name).SetSex('M');
+        const int win = team ? 4 : RESULT_WIN;
+        Play(0, 0, 1, win);
+        Play(0, 2, 3, 0);
+        for (int k = 0; k < 4; ++k)
+            Player(k).SetTable(0, 1 + k / 2);
+        // Round 2: the first pair's forfeit taken back, the second pair's kept.
+        Bye(1, 0, GAME_FORFEIT, 0);
+        Bye(1, 1, GAME_FORFEIT, win);
+        Play(1, 2, 3, win, GAME_FORFEIT);
+        Player(2).SetTable(1, 1);
+        Player(3).SetTable(1, 1);
+        for (int k = 0; k < 4; ++k)
+            Player(k).SetFloat(1, k == 1 || k == 2 ? FLOAT_DOWN : FLOAT_NONE);
+        const std::vector<sRoundState> before = RoundStates();
+
+        const std::string text = tournament.WriteTournamentFile();
+        EXPECT_NE(text.find("[FFINFO \"2;0;1;0\"]\n"), std::string::npos);
+        EXPECT_NE(text.find("[FFINFO \"2;0;2;0\"]\n"), std::string::npos);
+        EXPECT_NE(text.find("[FFINFO \"2;1;3;4\"]\n"), std::string::npos);
+        Load(text);
+        EXPECT_TRUE(RoundStates() == before);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_TRUE(Player(k).CanBePaired(1)) << k;
+        EXPECT_EQ(tournament.WriteTournamentFile(), text);
+
+        // Without their tags (as older files have them) they read as byes given before pairing.
+        Load(WithoutLinesStarting(text, "[FFINFO \"2;0;"));
+        EXPECT_EQ(Player(1).GetGameType(1), GAME_BYE);
+        EXPECT_FALSE(Player(1).CanBePaired(1));
+        EXPECT_EQ(Player(1).GetResultCode(1), win);
+    }
+}
+
 TEST_F(TournamentFileTest, TeamBoardPointsAreLettersFromA)
 {
     g_TeamTournament = 1;
