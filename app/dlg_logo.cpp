@@ -11,6 +11,7 @@
 
 #include "app/program_icon.h"
 #include "app/url_opener.h"
+#include "tournament/program_settings.h"
 
 CDlgLogo::CDlgLogo(QWidget* parent, int milliseconds) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -21,7 +22,7 @@ CDlgLogo::CDlgLogo(QWidget* parent, int milliseconds) : QDialog(parent, Qt::Dial
     auto* icon = new QLabel(this);
     icon->setPixmap(ProgramIcon().pixmap(32, 32));
     top->addWidget(icon);
-    top->addWidget(new QLabel("Vantrel for Linux 5.8 (build 1)", this), 1);
+    top->addWidget(new QLabel(PRODUCT_TEXT, this), 1);
     layout->addLayout(top);
     auto* picture = new QLabel(this);
     picture->setObjectName("ctl_1214");

@@ -9,6 +9,7 @@
 
 void CTournament::WriteBoardList() const
 {
+    const CShownRoundScope shown(ReportedRound());
     ReportPrintfNoLimit("Board list for round %d\n", g_CurrentRound + 1);
     ReportPrintfNoLimit("========================\n\n");
     const int r = ShownRoundIndex();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "reports/report_buffer.h"
+#include "reports/report_text.h"
 #include "tournament/tournament.h"
 
 namespace {
@@ -53,7 +54,7 @@ constexpr int kCountedTitleCount = static_cast<int>(std::size(kCountedTitles));
 
 void CTournament::WriteIt3Report() const
 {
-    ReportPrintfNoLimit("IT3 report for data until round %d\n", g_CurrentRound + 1);
+    ReportPrintfNoLimit("IT3 report for data until round %d\n", ReportedRound() + 1);
     ReportPrintfNoLimit("==================================\n\n");
     if (!IsFederationKnown(m_Federation)) {
         ReportPrintfNoLimit("Host federation not correctly set in tournament info.\n");

@@ -75,6 +75,7 @@ std::string IndividualResultText(const CPlayer& white, const CPlayer* black, int
 
 void CTournament::WritePairingList() const
 {
+    const CShownRoundScope shown(ReportedRound());
     const int r = ShownRoundIndex();
     if (m_Name[0] != '\0')
         ReportPrintfNoLimit("Pairing of round %d of %s\r\n", g_CurrentRound + 1, m_Name);

@@ -65,6 +65,13 @@ int ShownRoundIndex()
     return g_CurrentRound >= 0 && g_CurrentRound < MAX_ROUNDS ? g_CurrentRound : -1;
 }
 
+int ReportedRound()
+{
+    if (g_CurrentRound >= g_RoundCount && g_RoundCount > 0)
+        return std::min<int>(g_RoundCount, MAX_ROUNDS) - 1;
+    return g_CurrentRound;
+}
+
 int RoundsBeforeShown()
 {
     return std::clamp<int>(g_CurrentRound, 0, MAX_ROUNDS);

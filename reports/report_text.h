@@ -40,6 +40,9 @@ bool IsRated(const CPlayer& player);
 
 // The round shown, kept inside the per-round arrays; -1 when it lies outside them.
 int ShownRoundIndex();
+// The round that a report of one round speaks of: the round shown, or at "final" (past
+// the last round) the last round.
+int ReportedRound();
 // Rounds that the standings cover: the rounds before the round shown, at most 64.
 int RoundsBeforeShown();
 

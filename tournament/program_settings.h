@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+// The product and its version, as the About box and the web pages' footer name it.
+inline constexpr char PRODUCT_TEXT[] = "Vantrel for Linux 5.8 build 1";
+
 struct sProgramSettings {
     int32_t m_MinimalRating = 1200;  // rating given to unrated opponents in averages
     // Where users report problems; messages about failed pairings point there.

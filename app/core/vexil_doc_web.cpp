@@ -9,6 +9,7 @@
 #include "app/core/web_dialog_values.h"
 #include "platform/format.h"
 #include "platform/profile.h"
+#include "reports/report_text.h"
 #include "reports/web/pgn_records.h"
 #include "reports/web/site_tree.h"
 #include "reports/web/web_names.h"
@@ -176,6 +177,12 @@ void CVexilDoc::OnPublishToWeb()
 
 void CVexilDoc::OnExportPgn()
 {
+    // At "final" the views show the last round, and so does the export.
+    const int round = ReportedRound();
+    if (PgnRecords(Tournament(), round, FederationTable()).empty()) {
+        m_Ui.Message(platform::FormatText("Round %d has no game to export.", round + 1));
+        return;
+    }
     sFileChoice choice;
     choice.title = "Export to PGN";
     choice.filter = "Text file (*.pgn)|*.*||";
@@ -184,6 +191,6 @@ void CVexilDoc::OnExportPgn()
     const std::optional<std::filesystem::path> path = m_Ui.ChooseFileToSave(choice);
     if (!path)
         return;
-    if (!WritePgnFile(*path, Tournament(), g_CurrentRound, FederationTable()))
+    if (!WritePgnFile(*path, Tournament(), round, FederationTable()))
         m_Ui.Message(platform::FormatText("Could not create %s", path->string().c_str()), platform::MessageIcon::Error);
 }

@@ -46,7 +46,8 @@ void PlayerTags(std::string& out, const char* side, const CPlayer& player)
 std::string ResultToken(const CPlayer& white, const CPlayer& black, int r)
 {
     const int type = white.GetGameType(r);
-    if (g_TeamTournament || type == GAME_NONE || type == GAME_FORFEIT || type == GAME_ADJOURNED)
+    // A team match reads as the match result: GetResult maps the board points.
+    if (type == GAME_NONE || type == GAME_FORFEIT || type == GAME_ADJOURNED)
         return "*";
     const int w = white.GetResult(r);
     const int b = black.GetResult(r);

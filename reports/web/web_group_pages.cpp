@@ -94,7 +94,7 @@ void CWebPublisher::WriteFederationSelector(std::string& out)
     out += "<select name='select1' size=1>\n";
     out += "<option value=none>----------</option>\n";
     for (const std::string& code : codes)
-        out += "<option value='fed/" + SafeFileName(code) + ".html'>" + HtmlEscape(code) + "</option>\n";
+        out += "<option value='fed/" + HtmlEscape(SiteAddress(SafeFileName(code))) + ".html'>" + HtmlEscape(code) + "</option>\n";
     out += "</select>\n";
     out += "<input type='button' value='Go' "
            "onclick='go_url(document.selecter1.select1.options[document.selecter1.select1.selectedIndex].value )'>";
@@ -126,7 +126,7 @@ void CWebPublisher::WriteFlagSelector(std::string& out)
     out += "<select name=\"select2\" size=1>\n";
     out += "<option value=none>----------</option>\n";
     for (const char letter : letters)
-        out += "<option value=\"flag/" + SafeFileName(std::string(1, letter)) + ".html\">" +
+        out += "<option value=\"flag/" + HtmlEscape(SiteAddress(SafeFileName(std::string(1, letter)))) + ".html\">" +
                HtmlEscape(std::string(1, letter)) + "</option>\n";
     out += "</select>\n";
     out += "<input type='button' value='Go' "

@@ -53,6 +53,11 @@ std::string PercentEncoded(std::string_view text, std::string_view keptMarks)
     return out;
 }
 
+std::string SiteAddress(std::string_view fileName)
+{
+    return PercentEncoded(fileName, "-._~");
+}
+
 std::string FileUrl(const std::filesystem::path& absolutePath)
 {
     return "file://" + PercentEncoded(absolutePath.string(), "/-._~");

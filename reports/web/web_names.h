@@ -17,5 +17,9 @@ std::optional<std::string> PictureName(std::string_view ratingId);
 std::string_view TrimLeadingBlanks(std::string_view text);
 // Letters, digits and the kept marks as they are, every other byte as %XX in upper-case hex.
 std::string PercentEncoded(std::string_view text, std::string_view keptMarks);
+// A file name of the site as the address a browser resolves to it: every byte but the
+// unreserved ones as %XX, so that "#", "?" or "%" in a rating id stay part of the name.
+// HTML escaping comes after.
+std::string SiteAddress(std::string_view fileName);
 // "file://" and the absolute path with every byte but the unreserved ones and "/" as %XX.
 std::string FileUrl(const std::filesystem::path& absolutePath);

@@ -49,7 +49,7 @@ void CWebPublisher::WritePlayerPages()
 
         if (options.pictures) {
             if (const auto picture = PictureName(player.GetId())) {
-                const std::string name = HtmlEscape(*picture);
+                const std::string name = HtmlEscape(SiteAddress(*picture));
                 if (m_Folder.HasFile("pictures/" + *picture + ".jpg")) {
                     if (m_Folder.HasFile("pictures/t_" + *picture + ".jpg"))
                         out += "<td class='noborder' width='100%'><a href='../pictures/" + name + ".jpg'>\n" +

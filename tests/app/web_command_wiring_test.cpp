@@ -30,10 +30,10 @@ TEST_F(WebCommandWiringTest, PublishToWebAndExportToPgnAskTheirQuestions)
     EXPECT_EQ(ui.WebDialogsShown()[0].languages.front(), "Default (English)");
     EXPECT_TRUE(ui.OpenedUrls().empty());
 
-    ui.ExpectSaveFile(std::nullopt);
+    // A new tournament has no game yet: nothing to choose a file for.
+    ui.ExpectMessage("Round 1 has no game to export.");
     frame->Action(ID_EXPORT_PGN)->trigger();
-    ASSERT_EQ(ui.FileChoices().size(), 1u);
-    EXPECT_EQ(ui.FileChoices()[0].defaultExtension, "pgn");
+    EXPECT_TRUE(ui.FileChoices().empty());
 }
 
 }  // namespace

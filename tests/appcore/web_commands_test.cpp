@@ -6,6 +6,7 @@
 
 #include "app/core/command_ids.h"
 #include "app/core/vexil_doc.h"
+#include "platform/format.h"
 #include "support/fixture_files.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_ui.h"
@@ -165,6 +166,24 @@ TEST_F(WebCommands, ExportToPgnWritesTheGamesOfTheRoundShown)
     document.OnCommand(ID_EXPORT_PGN);
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(WebCommands, ExportToPgnAtFinalWritesTheLastRoundAndARoundWithoutGamesNoFile)
+{
+    const int paired = g_RoundsPaired;
+    ASSERT_GT(paired, 0);
+    g_CurrentRound = paired;
+    ui.ExpectMessage(platform::FormatText("Round %d has no game to export.", paired + 1));
+    document.OnCommand(ID_EXPORT_PGN);
+    EXPECT_TRUE(ui.FileChoices().empty());
+
+    g_RoundCount = paired;  // every round paired: the round box says "final"
+    const std::filesystem::path target = folder.Path() / "final.pgn";
+    ui.ExpectSaveFile(target);
+    document.OnCommand(ID_EXPORT_PGN);
+    const std::string text = ReadFileBytes(target);
+    EXPECT_NE(text.find(platform::FormatText("[Round \"%d\"]\r\n", paired)), std::string::npos);
+    EXPECT_EQ(text.find(platform::FormatText("[Round \"%d\"]", paired + 1)), std::string::npos);
 }
 
 }  // namespace

@@ -120,14 +120,21 @@ TEST_F(PgnRecordsTest, ResultsAreOnlyTheFourPgnTokens)
     EXPECT_EQ(Round(2).find("[Result \"*\"]"), Round(2).find("[Result \""));
 }
 
-TEST_F(PgnRecordsTest, TeamMatchesHaveNoGameResult)
+TEST_F(PgnRecordsTest, TeamMatchesReadAsTheMatchResult)
 {
     ResetTournament();
     BuildSixTeams();
+    // 2.5-1.5, 2-2 and a forfeit; then 1.5-2.5.
     const std::string round1 = Round(0);
-    EXPECT_EQ(round1.find("[Result \"1"), std::string::npos);
-    EXPECT_EQ(round1.find("[Result \"0"), std::string::npos);
-    EXPECT_NE(round1.find("[Result \"*\"]"), std::string::npos);
+    const std::size_t first = round1.find("[Result \"1-0\"]");
+    const std::size_t second = round1.find("[Result \"1/2-1/2\"]");
+    const std::size_t third = round1.find("[Result \"*\"]");
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    EXPECT_NE(third, std::string::npos);
+    EXPECT_NE(Round(2).find("[White \"Knights United\"]"), std::string::npos);
+    EXPECT_NE(Round(2).find("[Result \"0-1\"]\n\n0-1\n\n"), std::string::npos);
 }
 
 TEST_F(PgnRecordsTest, TagsOfPlayersAndSite)

@@ -58,7 +58,8 @@ TEST_F(WebPlayedTournamentTest, EveryRoundHasItsPagesAndFiles)
         const std::string pgn = SiteFile(folder + "rnd_0" + std::to_string(r) + ".pgn");
         EXPECT_NE(pgn.find("[Round \"" + std::to_string(r) + "\"]"), std::string::npos);
     }
-    EXPECT_TRUE(std::filesystem::is_directory(m_Site / "rnd08"));
+    // The last round is paired: no folder waits for another.
+    EXPECT_FALSE(std::filesystem::exists(m_Site / "rnd08"));
     EXPECT_NE(SiteFile("rnd07/ranking.html").find("<title>Final</title>"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(m_Site / "players/p041.html"));
 }

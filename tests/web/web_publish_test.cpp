@@ -47,6 +47,19 @@ TEST_F(WebPublishTest, BeforeAnyRoundIsPairedTheSiteListsThePlayers)
     EXPECT_NE(SiteFile("players/p001.html").find("<b>Total</b>"), std::string::npos);
 }
 
+TEST_F(WebPublishTest, ARoundFolderWaitsForTheNextRoundOnlyWhileThereIsOne)
+{
+    BuildSixPlayers();
+    PublishSite();
+    EXPECT_TRUE(std::filesystem::is_directory(m_Site / "rnd04"));
+    std::filesystem::remove_all(m_Site);
+    g_RoundCount = 3;  // all rounds paired: "final"
+    PublishSite();
+    EXPECT_TRUE(std::filesystem::exists(m_Site / "rnd03/ranking.html"));
+    EXPECT_FALSE(std::filesystem::exists(m_Site / "rnd04"));
+    EXPECT_NE(SiteFile("rnd03/ranking.html").find("<title>Final</title>"), std::string::npos);
+}
+
 TEST_F(WebPublishTest, TheStartPageFollowsTheOptionAndTheRoundShown)
 {
     const struct {
@@ -239,7 +252,7 @@ TEST_F(WebPublishTest, SixtyFourPairedRoundsStayInsideThePerRoundArrays)
     g_RoundsPaired = MAX_ROUNDS;
     g_CurrentRound = MAX_ROUNDS;
     PublishSite();
-    EXPECT_TRUE(std::filesystem::is_directory(m_Site / "rnd65"));
+    EXPECT_FALSE(std::filesystem::exists(m_Site / "rnd65"));
     EXPECT_NE(SiteFile("rnd64/ranking.html").find("<title>Final</title>"), std::string::npos);
     EXPECT_NE(SiteFile("rnd64/rnd_64.pgn").find("[Round \"64\"]"), std::string::npos);
     EXPECT_EQ(Count(SiteFile("players/p001.html"), "<tr><td>"), 64u);
