@@ -5,6 +5,7 @@
 #include "pairing/engine_result.h"
 #include "pairing/explain_log.h"
 #include "pairing/javafo_runner.h"
+#include "pairing/pairing_watch.h"
 #include "platform/messages.h"
 #include "tournament/program_settings.h"
 #include "tournament/tournament.h"
@@ -115,16 +116,6 @@ void ShowStrictStop()
              detail + ReportRequest());
 }
 
-// Players of the current round who have an opponent or the pairing-allocated bye.
-int CountPairedPlayers()
-{
-    int paired = 0;
-    for (int slot = 1; slot <= g_PlayerCount; ++slot)
-        if (g_Players[slot]->GetOpponent(g_CurrentRound) != nullptr ||
-            g_Players[slot]->HasPairingAllocatedBye(g_CurrentRound))
-            ++paired;
-    return paired;
-}
 
 }  // namespace
 
@@ -229,8 +220,7 @@ int RunChosenEngines(CTournament& t)
 
 int CTournament::MakePairing()
 {
-    const bool toPair = HasPlayersToPair(g_CurrentRound);
-    const int pairedBefore = CountPairedPlayers();
+    const CPairingWatch watch(*this, g_CurrentRound);
     const bool counted = g_CurrentRound >= g_RoundsPaired;
     if (counted)
         ++g_RoundsPaired;
@@ -238,10 +228,8 @@ int CTournament::MakePairing()
     // The causes belong to the messages of this run only.
     g_BbpPairingsFailure = {};
     g_JaVaFoFailure = {};
-    // A run that entered nothing leaves the round unpaired, so it is not counted either;
-    // a round that the pairing sheet paired in full stays counted.
-    const int pairedAfter = CountPairedPlayers();
-    if (counted && pairedAfter == pairedBefore && (toPair || pairedAfter == 0))
+    // A round that the run left unpaired is not counted either.
+    if (counted && !watch.RoundWasPaired())
         --g_RoundsPaired;
     return result;
 }
