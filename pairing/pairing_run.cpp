@@ -220,7 +220,7 @@ int RunChosenEngines(CTournament& t)
 
 int CTournament::MakePairing()
 {
-    const CPairingWatch watch(*this, g_CurrentRound);
+    const CPairingWatch watch(g_CurrentRound);
     const bool counted = g_CurrentRound >= g_RoundsPaired;
     if (counted)
         ++g_RoundsPaired;

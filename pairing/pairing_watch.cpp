@@ -14,15 +14,24 @@ int CountPairedPlayers(int r)
     return paired;
 }
 
+// Players of round r still without opponent, bye or absence.
+bool HasPlayersLeft(int r)
+{
+    for (int slot = 1; slot <= g_PlayerCount; ++slot)
+        if (g_Players[slot]->IsUnpaired(r))
+            return true;
+    return false;
+}
+
 }  // namespace
 
-CPairingWatch::CPairingWatch(const CTournament& tournament, int round)
-    : m_Round(round), m_HadPlayersToPair(tournament.HasPlayersToPair(round)), m_PairedBefore(CountPairedPlayers(round))
+CPairingWatch::CPairingWatch(int round)
+    : m_Round(round), m_HadPlayersLeft(HasPlayersLeft(round)), m_PairedBefore(CountPairedPlayers(round))
 {
 }
 
 bool CPairingWatch::RoundWasPaired() const
 {
     const int pairedAfter = CountPairedPlayers(m_Round);
-    return pairedAfter != m_PairedBefore || (!m_HadPlayersToPair && pairedAfter > 0);
+    return pairedAfter != m_PairedBefore || (!m_HadPlayersLeft && pairedAfter > 0);
 }

@@ -1,10 +1,9 @@
 #pragma once
 // Tells whether a pairing run paired a round: taken before the run, asked after it.
-class CTournament;
 
 class CPairingWatch {
 public:
-    CPairingWatch(const CTournament& tournament, int round);
+    explicit CPairingWatch(int round);
 
     // False when the run entered nothing into a round that had players to pair, or left
     // the round without any pair or bye; a round paired in full beforehand stays paired.
@@ -12,6 +11,6 @@ public:
 
 private:
     int m_Round;
-    bool m_HadPlayersToPair;
+    bool m_HadPlayersLeft;
     int m_PairedBefore;
 };

@@ -144,7 +144,7 @@ bool CVexilDoc::RunPairing()
     CTournament& tournament = Tournament();
     const int r = g_CurrentRound;
     // Watched from before the Buchholz first round, which pairs the whole round itself.
-    const CPairingWatch watch(tournament, r);
+    const CPairingWatch watch(r);
     AssignFirstRoundColors(tournament);
     m_Ui.OpenProgress(ProgressKind::Pairing);
     tournament.m_Progress.callback = [this](int level, const std::string& text) { m_Ui.SetProgressText(level, text); };
