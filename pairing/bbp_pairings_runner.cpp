@@ -5,21 +5,24 @@
 #include "pairing/engine_folders.h"
 #include "pairing/engine_result.h"
 
+// Users copy the program under its Windows name too.
+std::optional<std::filesystem::path> FindBbpPairings()
+{
+    return FindInEngineFolders({"bbpPairings.exe", "bbpPairings"});
+}
+
 CBbpPairingsRunner::CBbpPairingsRunner(CTournament& tournament) : CEngineRunner(tournament) {}
 
 bool CBbpPairingsRunner::FindEngine()
 {
-    // Users copy the program under its Windows name too.
-    std::optional<std::filesystem::path> found = FindInEngineFolders({"bbpPairings.exe", "bbpPairings"});
+    std::optional<std::filesystem::path> found = FindBbpPairings();
     m_EnginePath = found.value_or(std::filesystem::path());
     return found.has_value();
 }
 
 int CBbpPairingsRunner::Run(int round, bool keepFiles)
 {
-    if (!FindEngine()) {
-        PrintEngineDiagnostic("bbpPairings.exe not found\n");
-        return ENGINE_NOT_FOUND;
-    }
+    if (!FindEngine())
+        return NotFound("bbpPairings.exe not found\n", EngineSearchText({"bbpPairings.exe", "bbpPairings"}));
     return RunFoundEngine(round, keepFiles, {m_EnginePath.string(), "--dutch"});
 }

@@ -1,8 +1,12 @@
 #pragma once
 // Pairs one round with bbpPairings, a native program found beside ours.
 #include <filesystem>
+#include <optional>
 
 #include "pairing/engine_runner.h"
+
+// The bbpPairings program where the runner looks for it, if there is one.
+std::optional<std::filesystem::path> FindBbpPairings();
 
 class CBbpPairingsRunner : public CEngineRunner {
 public:

@@ -1,18 +1,38 @@
 #include "pairing/engine_folders.h"
 
 #include "platform/paths.h"
+#include "platform/text.h"
+
+namespace {
+
+// "a", "a and b", "a, b and c".
+std::string JoinedList(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> EngineFolders()
+{
+    const std::filesystem::path documents = platform::DocumentsFolder();
+    std::vector<std::filesystem::path> folders;
+    for (const std::filesystem::path& folder : {platform::ProgramFolder(), platform::CurrentFolder(),
+                                                documents.empty() ? documents : documents / "Vantrel"})
+        if (!folder.empty())
+            folders.push_back(folder);
+    return folders;
+}
 
 std::optional<std::filesystem::path> FindInEngineFolders(std::initializer_list<std::string_view> names)
 {
-    const std::filesystem::path documents = platform::DocumentsFolder();
-    const std::filesystem::path folders[] = {
-        platform::ProgramFolder(),
-        platform::CurrentFolder(),
-        documents.empty() ? documents : documents / "Vantrel",
-    };
-    for (const std::filesystem::path& folder : folders) {
-        if (folder.empty())
-            continue;
+    for (const std::filesystem::path& folder : EngineFolders()) {
         for (const std::string_view name : names) {
             std::filesystem::path candidate = folder / name;
             if (platform::FileExists(candidate))
@@ -20,4 +40,13 @@ std::optional<std::filesystem::path> FindInEngineFolders(std::initializer_list<s
         }
     }
     return std::nullopt;
+}
+
+std::string EngineSearchText(std::initializer_list<std::string_view> names)
+{
+    std::vector<std::string> quotedFolders;
+    for (const std::filesystem::path& folder : EngineFolders())
+        quotedFolders.push_back("\"" + platform::Utf8ToCp1252(folder.string()) + "\"");
+    const std::vector<std::string> nameList(names.begin(), names.end());
+    return "Looked for " + JoinedList(nameList) + " in " + JoinedList(quotedFolders) + ".";
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "pairing/bye_points.h"
 #include "pairing/engine_output.h"
@@ -102,9 +103,30 @@ void CEngineRunner::DeleteTempFiles()
     platform::DeleteFileIfExists(m_OutputPath);
 }
 
+namespace {
+
+// "Problem reading pairing\n" becomes "Problem reading pairing.".
+std::string AsSentence(const std::string& diagnostic)
+{
+    std::string sentence = diagnostic;
+    while (!sentence.empty() && sentence.back() == '\n')
+        sentence.pop_back();
+    return sentence + ".";
+}
+
+}  // namespace
+
+int CEngineRunner::NotFound(const std::string& diagnostic, std::string search)
+{
+    PrintEngineDiagnostic(diagnostic);
+    m_Failure = {AsSentence(diagnostic), std::move(search)};
+    return ENGINE_NOT_FOUND;
+}
+
 int CEngineRunner::Fail(const char* message, bool keepFiles)
 {
     PrintEngineDiagnostic(message);
+    m_Failure = {AsSentence(message), {}};
     if (!keepFiles)
         DeleteTempFiles();
     return ENGINE_FAILED;

@@ -7,6 +7,13 @@
 
 class CTournament;
 
+// Why a run failed, in sentences for the desktop's messages: what went wrong and, for a
+// program that was not found, where it was looked for. Both empty after a success.
+struct sEngineFailure {
+    std::string cause;
+    std::string search;
+};
+
 class CEngineRunner {
 public:
     CEngineRunner(const CEngineRunner&) = delete;
@@ -26,6 +33,7 @@ public:
 
     const std::filesystem::path& TrfxPath() const { return m_TrfxPath; }
     const std::filesystem::path& OutputPath() const { return m_OutputPath; }
+    const sEngineFailure& Failure() const { return m_Failure; }
 
 protected:
     explicit CEngineRunner(CTournament& tournament);
@@ -35,6 +43,8 @@ protected:
     // command line, to which the input path, "-p" and the output path are appended.
     // An EngineResult code.
     int RunFoundEngine(int round, bool keepFiles, std::vector<std::string> command);
+    // Prints the diagnostic line and keeps it with the search text; ENGINE_NOT_FOUND.
+    int NotFound(const std::string& diagnostic, std::string search);
 
     CTournament& m_Tournament;
 
@@ -43,6 +53,7 @@ private:
 
     std::filesystem::path m_TrfxPath;
     std::filesystem::path m_OutputPath;
+    sEngineFailure m_Failure;
 };
 
 // Diagnostic lines of the runners go to standard output.

@@ -21,13 +21,9 @@ bool CJaVaFoRunner::FindJar()
 
 int CJaVaFoRunner::Run(int round, bool keepFiles)
 {
-    if (!FindJava()) {
-        PrintEngineDiagnostic("Java not found\n");
-        return ENGINE_NOT_FOUND;
-    }
-    if (!FindJar()) {
-        PrintEngineDiagnostic("Java JAR not found\n");
-        return ENGINE_NOT_FOUND;
-    }
+    if (!FindJava())
+        return NotFound("Java not found\n", "Looked for bin/java in JAVA_HOME and for java on PATH.");
+    if (!FindJar())
+        return NotFound("Java JAR not found\n", EngineSearchText({"javafo.jar"}));
     return RunFoundEngine(round, keepFiles, {m_JavaLocation.GetJavaExe().string(), "-ea", "-jar", m_JarPath.string()});
 }

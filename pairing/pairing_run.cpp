@@ -5,6 +5,7 @@
 #include "pairing/engine_result.h"
 #include "pairing/explain_log.h"
 #include "pairing/javafo_runner.h"
+#include "pairing/pairing_watch.h"
 #include "platform/messages.h"
 #include "tournament/program_settings.h"
 #include "tournament/tournament.h"
@@ -37,32 +38,44 @@ std::string DiskSpaceRequest()
            g_ProgramSettings.m_SupportFormUrl + " .";
 }
 
-// The desktop form ends the sentence after the fallback name and adds the request;
-// the console form is the sentence up to the fallback name alone.
-void ShowFallback(const char* lead, const char* fallback, const std::string& request)
+// Why the outside engines failed in the pairing run under way; empty outside a run.
+sEngineFailure g_BbpPairingsFailure;
+sEngineFailure g_JaVaFoFailure;
+
+// " sentence", or nothing for an empty one.
+std::string Sentence(const std::string& text)
+{
+    return text.empty() ? text : " " + text;
+}
+
+// The desktop form ends the sentence after the fallback name, adds what is known of the
+// cause and the request; the console form is the sentence up to the fallback name alone.
+void ShowFallback(const char* lead, const char* fallback, const std::string& detail, const std::string& request)
 {
     std::string message = std::string(lead) + fallback;
     if (!platform::IsConsoleMode())
-        message += "." + request;
+        message += "." + Sentence(detail) + request;
     platform::ShowMessage(message);
 }
 
-void ReportFailure(const sEngineWording& wording, int code, const char* fallback)
+void ReportFailure(const sEngineWording& wording, const sEngineFailure& failure, int code, const char* fallback)
 {
     switch (code) {
     case ENGINE_OK:
         return;
     case ENGINE_PARSE_ERROR:
-        ShowFallback(wording.parseError, fallback, ReportRequest());
+        ShowFallback(wording.parseError, fallback, failure.cause, ReportRequest());
         return;
     case ENGINE_NOT_FOUND:
-        ShowFallback(wording.notFound, fallback, {});
+        // The sentence names the missing program already; where it was looked for is new.
+        ShowFallback(wording.notFound, fallback, failure.search, {});
         return;
     case ENGINE_TEMPFILE_ERROR:
-        ShowFallback("Error reading or writing temporary files, falling back to ", fallback, DiskSpaceRequest());
+        ShowFallback("Error reading or writing temporary files, falling back to ", fallback, failure.cause,
+                     DiskSpaceRequest());
         return;
     default:
-        ShowFallback("Unknown error, falling back to ", fallback, ReportRequest());
+        ShowFallback("Unknown error, falling back to ", fallback, failure.cause, ReportRequest());
     }
 }
 
@@ -98,98 +111,126 @@ const CPlayer* BakuBoundaryPlayer(int present)
 
 void ShowStrictStop()
 {
+    const std::string detail = Sentence(g_BbpPairingsFailure.cause) + Sentence(g_BbpPairingsFailure.search);
     ShowStop("bbpPairings could not produce a pairing and no fallback is allowed in strict FIDE compliance mode.",
-             ReportRequest());
+             detail + ReportRequest());
 }
+
 
 }  // namespace
 
 void CTournament::ReportBbpPairingsFailure(int code, const char* fallback) const
 {
-    ReportFailure(kBbpPairingsWording, code, fallback);
+    ReportFailure(kBbpPairingsWording, g_BbpPairingsFailure, code, fallback);
 }
 
 void CTournament::ReportJaVaFoFailure(int code, const char* fallback) const
 {
-    ReportFailure(kJaVaFoWording, code, fallback);
+    ReportFailure(kJaVaFoWording, g_JaVaFoFailure, code, fallback);
 }
 
 int CTournament::RunBbpPairings()
 {
+    g_BbpPairingsFailure = {};
     if (!HasPlayersToPair(g_CurrentRound))
         return ENGINE_OK;
     CBbpPairingsRunner runner(*this);
-    return runner.Run(g_CurrentRound, m_KeepPairingFiles != 0);
+    const int result = runner.Run(g_CurrentRound, m_KeepPairingFiles != 0);
+    g_BbpPairingsFailure = runner.Failure();
+    return result;
 }
 
 int CTournament::RunJaVaFo()
 {
+    g_JaVaFoFailure = {};
     if (!HasPlayersToPair(g_CurrentRound))
         return ENGINE_OK;
     CJaVaFoRunner runner(*this);
-    return runner.Run(g_CurrentRound, m_KeepPairingFiles != 0);
+    const int result = runner.Run(g_CurrentRound, m_KeepPairingFiles != 0);
+    g_JaVaFoFailure = runner.Failure();
+    return result;
 }
 
-int CTournament::MakePairing()
+namespace {
+
+// The engine choice with its fallbacks and their messages, over the current round.
+int RunChosenEngines(CTournament& t)
 {
     const int present = CountPresentPlayers();
     ExplainStartOfPairing();
-    if (g_CurrentRound >= g_RoundsPaired)
-        ++g_RoundsPaired;
-    FillSortArrays(g_CurrentRound);
+    t.FillSortArrays(g_CurrentRound);
 
     if (g_BuchholzSystem)
-        return MakeBuchholzPairing();
-    if (m_PairingAlgorithm == PAIRINGALGO_WEIGHTED_MATCHING)
-        return MakeOwnPairing();
-    if (m_PairingAlgorithm != PAIRINGALGO_JAVAFO && m_PairingAlgorithm != PAIRINGALGO_BBPPAIRINGS)
+        return t.MakeBuchholzPairing();
+    if (t.m_PairingAlgorithm == PAIRINGALGO_WEIGHTED_MATCHING)
+        return t.MakeOwnPairing();
+    if (t.m_PairingAlgorithm != PAIRINGALGO_JAVAFO && t.m_PairingAlgorithm != PAIRINGALGO_BBPPAIRINGS)
         return 0;
 
-    if (g_CurrentRound == 0 && m_BakuAcceleration && !m_pBakuSplitPlayer) {
+    if (g_CurrentRound == 0 && t.m_BakuAcceleration && !t.m_pBakuSplitPlayer) {
         if (const CPlayer* boundary = BakuBoundaryPlayer(present))
-            m_pBakuSplitPlayer = std::make_unique<CPlayer>(-1, this, boundary->GetRating(), boundary->GetTitle(),
-                                                           boundary->GetName());
+            t.m_pBakuSplitPlayer = std::make_unique<CPlayer>(-1, &t, boundary->GetRating(), boundary->GetTitle(),
+                                                             boundary->GetName());
     }
     if (present == 0)
         return 0;
 
     int result = ENGINE_OK;
-    if (m_PairingAlgorithm == PAIRINGALGO_JAVAFO) {
-        result = RunJaVaFo();
+    if (t.m_PairingAlgorithm == PAIRINGALGO_JAVAFO) {
+        result = t.RunJaVaFo();
         if (result != ENGINE_OK) {
-            ReportJaVaFoFailure(result, "bbpPairings");
-            result = RunBbpPairings();
+            t.ReportJaVaFoFailure(result, "bbpPairings");
+            result = t.RunBbpPairings();
             // Strict mode has no own-engine fallback: say so instead of promising one.
-            if (result != ENGINE_OK && m_StrictFide)
+            if (result != ENGINE_OK && t.m_StrictFide)
                 ShowStrictStop();
             else if (result != ENGINE_OK)
-                ReportBbpPairingsFailure(result, "old pairing algorithm");
+                t.ReportBbpPairingsFailure(result, "old pairing algorithm");
         }
     } else {
-        result = RunBbpPairings();
+        result = t.RunBbpPairings();
         if (result != ENGINE_OK) {
-            if (m_StrictFide) {
+            if (t.m_StrictFide) {
                 ShowStrictStop();
             } else {
-                ReportBbpPairingsFailure(result, "JaVaFo");
-                result = RunJaVaFo();
+                t.ReportBbpPairingsFailure(result, "JaVaFo");
+                result = t.RunJaVaFo();
                 if (result != ENGINE_OK)
-                    ReportJaVaFoFailure(result, "old pairing algorithm");
+                    t.ReportJaVaFoFailure(result, "old pairing algorithm");
             }
         }
     }
 
     if (result == ENGINE_OK)
         return 1;
-    if (m_StrictFide)
+    if (t.m_StrictFide)
         return 0;
-    if (m_BakuAcceleration && g_CurrentRound < 7) {
+    if (t.m_BakuAcceleration && g_CurrentRound < 7) {
         ShowStop("No fallback possible with Baku Acceleration enabled.", {});
         return 0;
     }
-    const int chosen = m_PairingAlgorithm;
-    SetPairingAlgorithm(PAIRINGALGO_WEIGHTED_MATCHING);
-    const int paired = MakeOwnPairing();
-    SetPairingAlgorithm(chosen);
+    const int chosen = t.m_PairingAlgorithm;
+    t.SetPairingAlgorithm(PAIRINGALGO_WEIGHTED_MATCHING);
+    const int paired = t.MakeOwnPairing();
+    t.SetPairingAlgorithm(chosen);
     return paired;
 }
+
+}  // namespace
+
+int CTournament::MakePairing()
+{
+    const CPairingWatch watch(g_CurrentRound);
+    const bool counted = g_CurrentRound >= g_RoundsPaired;
+    if (counted)
+        ++g_RoundsPaired;
+    const int result = RunChosenEngines(*this);
+    // The causes belong to the messages of this run only.
+    g_BbpPairingsFailure = {};
+    g_JaVaFoFailure = {};
+    // A round that the run left unpaired is not counted either.
+    if (counted && !watch.RoundWasPaired())
+        --g_RoundsPaired;
+    return result;
+}
+

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "tournament/program_settings.h"
 #include "tournament/sort_arrays.h"
 
 CTournament::CTournament()
@@ -46,7 +47,7 @@ void CTournament::Reset()
     m_ScoringSystem = SCORING_1_HALF_0;
     m_BakuAcceleration = 0;
     m_pBakuSplitPlayer.reset();
-    m_StrictFide = 1;
+    m_StrictFide = g_ProgramSettings.m_NewStrictFide;
     m_WebFlags = 1;
     m_WebPlayerFlags = 1;
     m_WebFederation = 1;
@@ -65,7 +66,7 @@ void CTournament::Reset()
     m_FirstTable = 1;
     for (auto& pair : m_ForbiddenPairs)
         pair[0] = pair[1] = 0;
-    SetPairingAlgorithm(PAIRINGALGO_BBPPAIRINGS);
+    SetPairingAlgorithm(g_ProgramSettings.m_NewPairingAlgorithm);
     m_FirstColor = FIRST_COLOR_RANDOM;
     m_FirstRoundScheme = 0;
     m_PabScore = PAB_SCORE_WIN;

@@ -69,7 +69,8 @@ public:
     static int ParseTitle(std::string_view text);
 
     // Pairing run: pairs g_CurrentRound with the chosen engine and its fallbacks
-    // (pairing/pairing_run.cpp). Non-zero when an engine paired the round.
+    // (pairing/pairing_run.cpp). Non-zero when an engine paired the round; a round that
+    // the run leaves unpaired is not counted in g_RoundsPaired.
     int MakePairing();
     // Outside engines: an EngineResult code (pairing/engine_result.h).
     int RunBbpPairings();

@@ -208,6 +208,18 @@ void GiveUnavailablePlayersByes(int r)
     }
 }
 
+std::string NoPairingMessage(int r)
+{
+    bool present = false;
+    for (int slot = 1; slot <= g_PlayerCount && !present; ++slot)
+        present = g_Players[slot]->CanBePaired(r);
+    const std::string unchanged = " The round is as it was before Make New Pairing.";
+    if (!present)
+        return platform::FormatText("No player can be paired in round %d: all are absent or withdrawn.", r + 1) +
+               unchanged;
+    return platform::FormatText("No pairing was made for round %d.", r + 1) + unchanged;
+}
+
 bool IsRoundDateInTournament(const CTournament& tournament, const CDate& date)
 {
     if (!date.IsSet() || !tournament.m_StartDate.IsSet() || !tournament.m_EndDate.IsSet())

@@ -29,6 +29,8 @@ void AssignFirstRoundColors(CTournament& tournament);
 void UndoSheetPairings(int r);
 // Unavailable players sit round r out without points.
 void GiveUnavailablePlayersByes(int r);
+// Why Make New Pairing left round r (0-based) as it was.
+std::string NoPairingMessage(int r);
 
 // False when both tournament dates are set and the date lies outside them.
 bool IsRoundDateInTournament(const CTournament& tournament, const CDate& date);

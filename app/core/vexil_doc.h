@@ -87,8 +87,9 @@ public:
     // The windows the round commands open; without them those commands do nothing.
     void SetRoundWindows(IRoundWindows& windows) { m_pRoundWindows = &windows; }
     void OnMakeNewPairing();
-    // Pairs the current round with the tournament's engine, the progress window open.
-    void RunPairing();
+    // Pairs the current round with the tournament's engine, the progress window open;
+    // false when the round was left unpaired.
+    bool RunPairing();
     void OnClearPairing();
     void OnEditPairings();
     // The results dialog, on the board of select when given.

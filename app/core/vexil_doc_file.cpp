@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "app/core/command_ids.h"
+#include "app/core/new_tournament_engine.h"
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
 #include "app/core/views.h"
@@ -206,6 +207,7 @@ void CVexilDoc::FinishLoad()
 void CVexilDoc::ResetTournament()
 {
     CTournament& tournament = Tournament();
+    ChooseNewTournamentEngine();
     tournament.Reset();
     for (int slot = 1; slot <= MAX_PLAYERS; ++slot)
         *g_Players[slot] = CPlayer(slot - 1, &tournament);

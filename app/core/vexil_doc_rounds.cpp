@@ -5,8 +5,10 @@
 #include "app/core/round_road.h"
 #include "app/core/round_tournament_info.h"
 #include "app/core/round_windows.h"
+#include "app/core/tournament_snapshot.h"
 #include "app/core/ui.h"
 #include "app/core/views.h"
+#include "pairing/pairing_watch.h"
 #include "platform/format.h"
 #include "tournament/tournament.h"
 
@@ -92,6 +94,7 @@ void CVexilDoc::OnMakeNewPairing()
     }
     if (m_pRoundWindows == nullptr || g_RoundsPaired >= g_RoundCount)
         return;
+    const CTournamentSnapshot before(tournament);
     const bool stepped = g_CurrentRound < g_RoundsPaired;
     if (stepped) {
         ++g_CurrentRound;
@@ -123,27 +126,38 @@ void CVexilDoc::OnMakeNewPairing()
         tournament.SetRoundDateValue(r, run.roundDate);
     else
         tournament.ClearRoundDate(r);
-    RunPairing();
+    if (!RunPairing()) {
+        const std::string message = NoPairingMessage(r);
+        before.Restore(tournament);
+        m_Views.FillRoundCombo(g_RoundsPaired);
+        UpdateAllViews(HINT_ROUND_CHOSEN);
+        m_Ui.Message(message, MessageIcon::Warning, MessageButtons::Ok, "No pairing made");
+        return;
+    }
     m_Views.FillRoundCombo(g_RoundsPaired);
     SetModifiedFlag();
     UpdateAllViews(HINT_PAIRING_MADE);
 }
 
-void CVexilDoc::RunPairing()
+bool CVexilDoc::RunPairing()
 {
     CTournament& tournament = Tournament();
+    const int r = g_CurrentRound;
+    // Watched from before the Buchholz first round, which pairs the whole round itself.
+    const CPairingWatch watch(r);
     AssignFirstRoundColors(tournament);
     m_Ui.OpenProgress(ProgressKind::Pairing);
     tournament.m_Progress.callback = [this](int level, const std::string& text) { m_Ui.SetProgressText(level, text); };
     tournament.m_Progress.enabled = true;
-    const int r = g_CurrentRound;
-    const bool toPair = tournament.HasPlayersToPair(r);
     tournament.MakePairing();
     tournament.m_Progress.enabled = false;
     tournament.m_Progress.callback = nullptr;
     m_Ui.CloseProgress();
-    if (toPair)
-        tournament.AssignTableNumbers(r);
+    if (!watch.RoundWasPaired())
+        return false;
+    // Every pairing ends with numbered tables, whoever paired the round.
+    tournament.AssignTableNumbers(r);
+    return true;
 }
 
 void CVexilDoc::OnClearPairing()

@@ -112,7 +112,9 @@ protected:
             TypeInto(Child<QSpinBox>(sheet, "ctl_1002"), QString::number(pairing_road::PLAYERS));
             TypeInto(Child<QSpinBox>(sheet, "ctl_1003"), QString::number(pairing_road::ROUNDS));
             sheet.Tabs().setCurrentIndex(1);
-            ClickButton(Child<QCheckBox>(sheet, "ctl_1278"));
+            // Strict compliance is on only where bbpPairings is installed.
+            if (QCheckBox& strict = Child<QCheckBox>(sheet, "ctl_1278"); strict.isChecked())
+                ClickButton(strict);
             ClickButton(Child<QRadioButton>(sheet, "ctl_1267"));
             ClickButton(Child<QRadioButton>(sheet, "ctl_1270"));
             EXPECT_TRUE(Child<QRadioButton>(sheet, "ctl_1267").isChecked());

@@ -4,9 +4,11 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_engines.h"
+#include "pairing/engine_folders.h"
 #include "pairing/engine_result.h"
 #include "pairing/explain_log.h"
 #include "platform/messages.h"
@@ -114,9 +116,30 @@ struct sRunCase {
     PairedBy expectPairedBy;
 };
 
-const sShownMessage kStrictStop{"bbpPairings could not produce a pairing and no fallback is allowed in strict FIDE "
-                                "compliance mode. Please report this using the form on https://forms.test/report .",
-                                MessageIcon::Error};
+// Where the engines were looked for; the messages name the scratch folders, which the
+// test writes as these marks.
+constexpr const char* kBbpFolders = "<bbpPairings folders>";
+constexpr const char* kJarFolders = "<javafo.jar folders>";
+
+std::string Normalized(std::string text)
+{
+    for (const auto& [search, mark] : {std::pair{EngineSearchText({"bbpPairings.exe", "bbpPairings"}), kBbpFolders},
+                                       std::pair{EngineSearchText({"javafo.jar"}), kJarFolders}}) {
+        for (std::size_t at = text.find(search); at != std::string::npos; at = text.find(search))
+            text.replace(at, search.size(), mark);
+    }
+    return text;
+}
+
+const sShownMessage kStrictStopMissing{
+    "bbpPairings could not produce a pairing and no fallback is allowed in strict FIDE compliance mode. "
+    "bbpPairings.exe not found. <bbpPairings folders> Please report this using the form on "
+    "https://forms.test/report .",
+    MessageIcon::Error};
+const sShownMessage kStrictStopFailing{
+    "bbpPairings could not produce a pairing and no fallback is allowed in strict FIDE compliance mode. "
+    "Problem reading pairing. Please report this using the form on https://forms.test/report .",
+    MessageIcon::Error};
 const sShownMessage kBakuStop{"No fallback possible with Baku Acceleration enabled.", MessageIcon::Error};
 
 sShownMessage Plain(const char* text)
@@ -133,54 +156,66 @@ TEST_F(PairingRunTest, ChoosesTheEngineAndFallsBackInTurn)
     const Engine failing = Engine::Failing;
     const sRunCase cases[] = {
         {"bbpPairings pairs", bbp, true, false, 0, ok, ok, false, {"bbp"}, {}, PairedBy::BbpPairings},
-        {"strict: bbpPairings missing", bbp, true, false, 0, missing, ok, false, {}, {kStrictStop}, PairedBy::Nobody},
-        {"strict: bbpPairings failing", bbp, true, false, 0, failing, ok, false, {"bbp"}, {kStrictStop},
+        {"strict: bbpPairings missing", bbp, true, false, 0, missing, ok, false, {}, {kStrictStopMissing},
          PairedBy::Nobody},
-        {"strict with Baku: only the strict stop", bbp, true, true, 0, missing, missing, false, {}, {kStrictStop},
+        {"strict: bbpPairings failing", bbp, true, false, 0, failing, ok, false, {"bbp"}, {kStrictStopFailing},
          PairedBy::Nobody},
+        {"strict with Baku: only the strict stop", bbp, true, true, 0, missing, missing, false, {},
+         {kStrictStopMissing}, PairedBy::Nobody},
         {"bbpPairings missing, JaVaFo pairs", bbp, false, false, 0, missing, ok, false, {"java"},
-         {Plain("bbpPairings.exe not found, falling back to JaVaFo.")}, PairedBy::JaVaFo},
+         {Plain("bbpPairings.exe not found, falling back to JaVaFo. <bbpPairings folders>")}, PairedBy::JaVaFo},
         {"bbpPairings failing, JaVaFo pairs", bbp, false, false, 0, failing, ok, false, {"bbp", "java"},
-         {Plain("Unknown error, falling back to JaVaFo. Please report this using the form on "
-                "https://forms.test/report .")},
+         {Plain("Unknown error, falling back to JaVaFo. Problem reading pairing. Please report this using the form "
+                "on https://forms.test/report .")},
          PairedBy::JaVaFo},
         {"both missing, own engine pairs", bbp, false, false, 0, missing, missing, false, {},
-         {Plain("bbpPairings.exe not found, falling back to JaVaFo."),
-          Plain("Java or JAR not found, falling back to old pairing algorithm.")},
+         {Plain("bbpPairings.exe not found, falling back to JaVaFo. <bbpPairings folders>"),
+          Plain("Java or JAR not found, falling back to old pairing algorithm. Looked for bin/java in JAVA_HOME and "
+                "for java on PATH.")},
          PairedBy::OwnEngine},
         {"both failing, own engine pairs", bbp, false, false, 0, failing, failing, false, {"bbp", "java"},
-         {Plain("Unknown error, falling back to JaVaFo. Please report this using the form on "
-                "https://forms.test/report ."),
-          Plain("Unknown error, falling back to old pairing algorithm. Please report this using the form on "
-                "https://forms.test/report .")},
+         {Plain("Unknown error, falling back to JaVaFo. Problem reading pairing. Please report this using the form "
+                "on https://forms.test/report ."),
+          Plain("Unknown error, falling back to old pairing algorithm. Problem reading pairing. Please report this "
+                "using the form on https://forms.test/report .")},
          PairedBy::OwnEngine},
         {"JaVaFo pairs", jfo, false, false, 0, ok, ok, false, {"java"}, {}, PairedBy::JaVaFo},
         {"JaVaFo missing, bbpPairings pairs", jfo, false, false, 0, ok, missing, false, {"bbp"},
-         {Plain("Java or JAR not found, falling back to bbpPairings.")}, PairedBy::BbpPairings},
+         {Plain("Java or JAR not found, falling back to bbpPairings. Looked for bin/java in JAVA_HOME and for java "
+                "on PATH.")},
+         PairedBy::BbpPairings},
         {"JaVaFo failing, bbpPairings pairs", jfo, true, false, 0, ok, failing, false, {"java", "bbp"},
-         {Plain("Unknown error, falling back to bbpPairings. Please report this using the form on "
-                "https://forms.test/report .")},
+         {Plain("Unknown error, falling back to bbpPairings. Problem reading pairing. Please report this using the "
+                "form on https://forms.test/report .")},
          PairedBy::BbpPairings},
         {"JaVaFo first, both failing, own engine pairs", jfo, false, false, 0, failing, failing, false,
          {"java", "bbp"},
-         {Plain("Unknown error, falling back to bbpPairings. Please report this using the form on "
-                "https://forms.test/report ."),
-          Plain("Unknown error, falling back to old pairing algorithm. Please report this using the form on "
-                "https://forms.test/report .")},
+         {Plain("Unknown error, falling back to bbpPairings. Problem reading pairing. Please report this using the "
+                "form on https://forms.test/report ."),
+          Plain("Unknown error, falling back to old pairing algorithm. Problem reading pairing. Please report this "
+                "using the form on https://forms.test/report .")},
          PairedBy::OwnEngine},
         {"JaVaFo first, strict: no own engine, no false promise of one", jfo, true, false, 0, missing, missing,
-         false, {}, {Plain("Java or JAR not found, falling back to bbpPairings."), kStrictStop}, PairedBy::Nobody},
+         false, {},
+         {Plain("Java or JAR not found, falling back to bbpPairings. Looked for bin/java in JAVA_HOME and for java on "
+                "PATH."),
+          kStrictStopMissing},
+         PairedBy::Nobody},
         {"Baku in round 1: no own engine", bbp, false, true, 0, missing, missing, false, {},
-         {Plain("bbpPairings.exe not found, falling back to JaVaFo."),
-          Plain("Java or JAR not found, falling back to old pairing algorithm."), kBakuStop},
+         {Plain("bbpPairings.exe not found, falling back to JaVaFo. <bbpPairings folders>"),
+          Plain("Java or JAR not found, falling back to old pairing algorithm. Looked for bin/java in JAVA_HOME and "
+                "for java on PATH."),
+          kBakuStop},
          PairedBy::Nobody},
         {"Baku in round 7: no own engine", jfo, false, true, 6, missing, missing, false, {},
-         {Plain("Java or JAR not found, falling back to bbpPairings."),
-          Plain("bbpPairings.exe not found, falling back to old pairing algorithm."), kBakuStop},
+         {Plain("Java or JAR not found, falling back to bbpPairings. Looked for bin/java in JAVA_HOME and for java "
+                "on PATH."),
+          Plain("bbpPairings.exe not found, falling back to old pairing algorithm. <bbpPairings folders>"), kBakuStop},
          PairedBy::Nobody},
         {"Baku in round 8: own engine", bbp, false, true, 7, missing, missing, false, {},
-         {Plain("bbpPairings.exe not found, falling back to JaVaFo."),
-          Plain("Java or JAR not found, falling back to old pairing algorithm.")},
+         {Plain("bbpPairings.exe not found, falling back to JaVaFo. <bbpPairings folders>"),
+          Plain("Java or JAR not found, falling back to old pairing algorithm. Looked for bin/java in JAVA_HOME and "
+                "for java on PATH.")},
          PairedBy::OwnEngine},
         {"Baku, JaVaFo pairs", jfo, false, true, 0, ok, ok, false, {"java"}, {}, PairedBy::JaVaFo},
         {"own engine chosen", PAIRINGALGO_WEIGHTED_MATCHING, true, false, 0, ok, ok, false, {}, {},
@@ -220,10 +255,13 @@ TEST_F(PairingRunTest, ChoosesTheEngineAndFallsBackInTurn)
         for (const char* run : c.expectRuns)
             expectJournal.push_back((std::string(run) == "bbp" ? bbpPath : javaPath).string());
         EXPECT_EQ(engines.Journal(), expectJournal);
+        for (sShownMessage& message : m_Messages)
+            message.text = Normalized(message.text);
         EXPECT_EQ(m_Messages, c.expectMessages);
         EXPECT_EQ(WhoPaired(), c.expectPairedBy);
         EXPECT_EQ(tournament.GetPairingAlgorithm(), c.algorithm);
-        EXPECT_EQ(g_RoundsPaired, c.round + 1);
+        // A round that no engine paired is not counted as paired.
+        EXPECT_EQ(g_RoundsPaired, c.expectPairedBy == PairedBy::Nobody ? c.round : c.round + 1);
     }
 }
 
@@ -264,14 +302,16 @@ TEST_F(PairingRunTest, NothingToPairRunsNoOutsideEngine)
     struct sCase {
         const char* label;
         void (*arrange)(CPlayer* players[4]);
+        int expectRoundsPaired;  // a round paired in full by hand counts; an empty one does not
     };
     const sCase cases[] = {
-        {"nobody present", [](CPlayer* p[4]) { for (int k = 0; k < 4; ++k) p[k]->SetAbsent(0, true); }},
+        {"nobody present", [](CPlayer* p[4]) { for (int k = 0; k < 4; ++k) p[k]->SetAbsent(0, true); }, 0},
         {"everybody already paired",
          [](CPlayer* p[4]) {
              p[0]->PairBoth(0, COLOR_WHITE, *p[1]);
              p[2]->PairBoth(0, COLOR_WHITE, *p[3]);
-         }},
+         },
+         1},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -286,7 +326,7 @@ TEST_F(PairingRunTest, NothingToPairRunsNoOutsideEngine)
 
         EXPECT_TRUE(engines.Journal().empty());
         EXPECT_TRUE(m_Messages.empty());
-        EXPECT_EQ(g_RoundsPaired, 1);
+        EXPECT_EQ(g_RoundsPaired, c.expectRoundsPaired);
     }
 }
 
