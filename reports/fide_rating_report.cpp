@@ -96,6 +96,44 @@ void WriteUnfinishedRounds(int first, int last)
         ReportPrintfNoLimit("\n\n");
 }
 
+bool HasAllResults(int r)
+{
+    bool played = false;
+    for (int slot = 1; slot <= g_PlayerCount; ++slot)
+        played = played || g_Players[slot]->GetGameType(r) != GAME_NONE;
+    return played && !HasUnfinishedGame(r);
+}
+
+std::string HeldRoundsText(int first, int last)
+{
+    if (first >= last)
+        return "# This report holds no round.\n";
+    if (first + 1 == last)
+        return FormatText("# This report holds round %d only.\n", last);
+    return FormatText("# This report holds rounds %d to %d only.\n", first + 1, last);
+}
+
+// The report covers the rounds before the round shown; finished rounds after them would
+// otherwise be missing from it without a word.
+void WriteLeftOutRounds(int first, int last)
+{
+    bool listed = false;
+    for (int r = last; r < g_RoundsPaired && r < MAX_ROUNDS; ++r) {
+        if (!HasAllResults(r))
+            continue;
+        if (!listed) {
+            ReportPrintfNoLimit("%s", HeldRoundsText(first, last).c_str());
+            ReportPrintfNoLimit("# Following rounds have all their results and are left out.\n");
+            ReportPrintfNoLimit("# Go on to a later round to include them.\n");
+            ReportPrintfNoLimit("# ");
+            listed = true;
+        }
+        ReportPrintfNoLimit("%d ", r + 1);
+    }
+    if (listed)
+        ReportPrintfNoLimit("\n\n");
+}
+
 }  // namespace
 
 void CTournament::WriteFideRatingReport(int startRound, bool oldTrf06) const
@@ -105,6 +143,7 @@ void CTournament::WriteFideRatingReport(int startRound, bool oldTrf06) const
     const int first = std::clamp(startRound, 0, last);
     WriteUnidentifiablePlayers();
     WriteUnfinishedRounds(first, last);
+    WriteLeftOutRounds(first, last);
     std::string trf;
     WriteTrf(trf, first, last, false, oldTrf06);
     ReportPrintfNoLimit("%s\n", trf.c_str());

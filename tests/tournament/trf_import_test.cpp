@@ -209,10 +209,11 @@ TEST_F(TrfImportTest, LineEndingAfterThePointsTakesPartInNoRound)
     const std::string oneBlock = PlayerLine(3, "C", " 0.0", Block("0000", '-', 'Z'));
     ASSERT_EQ(oneBlock.size(), 99u);
     ASSERT_TRUE(Import(Text({
-        "062 3",
-        PlayerLine(1, "A", " 2.0", Block("0000", '-', 'F') + Block("0000", '-', 'F')),
+        "062 4",
+        PlayerLine(1, "A", " 2.0", Block("0000", '-', 'F') + Block("   4", 'w', '1')),
         withoutRounds,
         oneBlock,
+        PlayerLine(4, "D", " 1.0", Block("0000", '-', 'F') + Block("   1", 'b', '0')),
     })));
     EXPECT_EQ(g_RoundCount, 2);
     for (int r = 0; r < 2; ++r) {
@@ -345,10 +346,10 @@ TEST_F(TrfImportTest, ConsoleWordingOfThreeMessages)
     platform::SetConsoleMode(true);
     const std::vector<std::pair<std::string, std::string>> cases = {
         {Text({"062 1", PlayerLine(1, "A", " 0.0", Block("0000", 'w', 'U'))}),
-         "Error: color found for a non played game."},
+         "Error: color found for a non played game. [line 2, player 1 (A), round 1]"},
         {Text({"062 2", PlayerLine(1, "Able, Anna", " 0.0", Block("   2", 'w', 'X')),
                PlayerLine(2, "B", " 0.0", Block("   1", 'b', '1'))}),
-         "Error: bad score in result for Able, Anna"},
+         "Error: bad score in result for Able, Anna [line 2, player 1 (Able, Anna), round 1]"},
         {"062 301\n", "Can't import TRF with more than 300 players."},
     };
     for (const auto& [text, message] : cases) {
@@ -357,6 +358,22 @@ TEST_F(TrfImportTest, ConsoleWordingOfThreeMessages)
         ASSERT_FALSE(messages.Messages().empty());
         EXPECT_EQ(messages.Messages().back().text, message);
     }
+}
+
+// Twenty players over three rounds, CR LF and a blank line after the name; player 12
+// has no colour letter in round 3.
+std::string DeepBadColor()
+{
+    std::string text = "012 Big Open\r\n\r\n062 20\r\n";
+    for (int k = 1; k <= 20; ++k) {
+        const int opponent = k % 2 == 1 ? k + 1 : k - 1;
+        const char color = k % 2 == 1 ? 'w' : 'b';
+        std::string blocks;
+        for (int r = 1; r <= 3; ++r)
+            blocks += Block(std::to_string(opponent), k == 12 && r == 3 ? 'x' : color, '=');
+        text += PlayerLine(k, "Player " + std::to_string(k), " 1.5", blocks) + "\r\n";
+    }
+    return text;
 }
 
 struct sMalformedCase {
@@ -375,8 +392,16 @@ std::vector<sMalformedCase> MalformedCases()
     };
     const std::string twoPlayers = "062 2";
     const std::string b = PlayerLine(2, "B", " 0.0", Block("   1", 'b', '0'));
-    const auto warn = [](const char* message) { return std::vector<sShownMessage>{{message, MessageIcon::Warning}}; };
-    const auto error = [](const char* message) { return std::vector<sShownMessage>{{message, MessageIcon::Error}}; };
+    // A refusal and where it was found, when the file tells.
+    const auto shown = [](MessageIcon icon, const std::string& message, const std::string& place) {
+        return std::vector<sShownMessage>{{place.empty() ? message : message + "\n" + place, icon}};
+    };
+    const auto warn = [shown](const char* message, const std::string& place = "") {
+        return shown(MessageIcon::Warning, message, place);
+    };
+    const auto error = [shown](const char* message, const std::string& place = "") {
+        return shown(MessageIcon::Error, message, place);
+    };
 
     std::vector<std::string> tooManyRows;
     for (int k = 1; k <= MAX_PLAYERS + 1; ++k)
@@ -394,52 +419,62 @@ std::vector<sMalformedCase> MalformedCases()
         {"too many player lines", text(tooManyRows), error("Can't import TRF with more than 300 players")},
         {"team tournament", ReadFixture("trf/team.trf"), error("Can't import TRF for team tournament.")},
         {"short player lines", text({"012 Open", shortLine, "062 1", shortLine}),
-         {{"Line with playerdata can't be shorter than 89 characters.", MessageIcon::Error},
-          {"Line with playerdata can't be shorter than 89 characters.", MessageIcon::Error}}},
+         {{"Line with playerdata can't be shorter than 89 characters.\nLine 2.", MessageIcon::Error},
+          {"Line with playerdata can't be shorter than 89 characters.\nLine 4.", MessageIcon::Error}}},
         {"start rank not a number", text({"012 Open", PlayerLine(1, "A", " 0.0").replace(4, 4, "  x1")}),
-         warn("Error parsing starting rank in player section")},
-        {"start rank zero", text({PlayerLine(0, "A", " 0.0")}), warn("Error parsing starting rank in player section")},
+         warn("Error parsing starting rank in player section", "Line 2.")},
+        {"start rank zero", text({PlayerLine(0, "A", " 0.0")}),
+         warn("Error parsing starting rank in player section", "Line 1.")},
         {"rating not a number", text({PlayerLine(1, "A", " 0.0").replace(48, 4, "20a0")}),
-         warn("Error parsing rating in player section")},
-        {"points with a comma", text({PlayerLine(1, "A", " 0,5")}), warn("Error parsing score in player section")},
-        {"points of a quarter", text({PlayerLine(1, "A", "0.25")}), warn("Error parsing score in player section")},
+         warn("Error parsing rating in player section", "Line 1.")},
+        {"points with a comma", text({PlayerLine(1, "A", " 0,5")}),
+         warn("Error parsing score in player section", "Line 1.")},
+        {"points of a quarter", text({PlayerLine(1, "A", "0.25")}),
+         warn("Error parsing score in player section", "Line 1.")},
         {"start ranks twice", text({PlayerLine(1, "A", " 0.0"), PlayerLine(1, "B", " 0.0")}),
-         warn("Starting rank numbers must be unique.")},
+         warn("Starting rank numbers must be unique.", "Line 2, player 1 (B).")},
         {"more rounds than the limit", text({"062 1", PlayerLine(1, "A", "65.0", tooManyBlocks)}),
-         error("Can't import TRF with more than 64 rounds.")},
+         error("Can't import TRF with more than 64 rounds.", "Line 2.")},
         {"opponent not a start rank", text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("   7", 'w', '1')), b}),
-         warn("Error: opponent in result does not exist.")},
+         warn("Error: opponent in result does not exist.", "Line 2, player 1 (A), round 1.")},
         {"opponent not a number", text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("  x2", 'w', '1')), b}),
-         warn("Error: opponent in result does not exist.")},
+         warn("Error: opponent in result does not exist.", "Line 2, player 1 (A), round 1.")},
         {"opponent negative", text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("  -2", 'w', '1')), b}),
-         warn("Error: opponent in result does not exist.")},
+         warn("Error: opponent in result does not exist.", "Line 2, player 1 (A), round 1.")},
         {"opponent is the player", text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("   1", 'w', '1')), b}),
-         warn("Error: opponent in result has different pairing.")},
+         warn("Error: opponent in result has different pairing.", "Line 2, player 1 (A), round 1.")},
         {"opponent's row without the round",
          text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("   2", 'w', '1')), PlayerLine(2, "B", " 0.0")}),
-         warn("Error: opponent in result has different pairing.")},
+         warn("Error: opponent in result has different pairing.", "Line 2, player 1 (A), round 1.")},
         {"opponent names someone else",
          text({"062 3", PlayerLine(1, "A", " 1.0", Block("   2", 'w', '1')),
                PlayerLine(2, "B", " 0.0", Block("   3", 'b', '0')), PlayerLine(3, "C", " 0.0", Block("   2", 'w', '1'))}),
-         warn("Error: opponent in result has different pairing.")},
+         warn("Error: opponent in result has different pairing.", "Line 2, player 1 (A), round 1.")},
         {"colour letter unknown", text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("   2", 'x', '1')), b}),
-         warn("Error: bad color in result.")},
+         warn("Error: bad color in result.", "Line 2, player 1 (A), round 1.")},
         {"no colour with an opponent", text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("   2", '-', '1')), b}),
-         warn("Error: bad color in result.")},
+         warn("Error: bad color in result.", "Line 2, player 1 (A), round 1.")},
         {"colour of a bye", text({"062 1", PlayerLine(1, "A", " 1.0", Block("0000", 'b', 'F'))}),
-         error("Error: color found for a non-played game.")},
+         error("Error: color found for a non-played game.", "Line 2, player 1 (A), round 1.")},
         {"result letter unknown", text({twoPlayers, PlayerLine(1, "Able, Anna", " 1.0", Block("   2", 'w', 'X')), b}),
-         warn("Error: bad score in result for player 1 (Able, Anna)")},
+         warn("Error: bad score in result for player 1 (Able, Anna)", "Line 2, player 1 (Able, Anna), round 1.")},
         {"bye without a letter",
          text({"062 1", PlayerLine(1, "A", " 1.0", Block("0000", '-', ' ') + Block("0000", '-', 'F'))}),
-         warn("Unknown or illegal result for a bye game.")},
-        {"bye with a game letter", text({"062 1", PlayerLine(1, "A", " 1.0", Block("0000", '-', '1'))}),
-         warn("Unknown or illegal result for a bye game.")},
+         warn("Unknown or illegal result for a bye game.", "Line 2, player 1 (A), round 1.")},
+        {"bye with a game letter",
+         text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("0000", '-', '1')), PlayerLine(2, "B", " 0.0", Block("0000", '-', 'U'))}),
+         warn("Unknown or illegal result for a bye game.", "Line 2, player 1 (A), round 1.")},
         {"same colour twice, in either case",
          text({twoPlayers, PlayerLine(1, "A", " 1.5", Block("   2", 'w', '1') + Block("0000", '-', 'H')),
                PlayerLine(2, "B", " 0.5", Block("   1", 'W', '0') + Block("0000", '-', 'H'))}),
-         {{"Error: both players in result have same color.", MessageIcon::Warning},
-          {"Error: both players in result have same color.", MessageIcon::Warning}}},
+         {{"Error: both players in result have same color.\nLine 2, player 1 (A), round 1.", MessageIcon::Warning},
+          {"Error: both players in result have same color.\nLine 3, player 2 (B), round 1.", MessageIcon::Warning}}},
+        {"a bad letter deep in a large event, after blank lines",
+         DeepBadColor(), warn("Error: bad color in result.", "Line 15, player 12 (Player 12), round 3.")},
+        {"a bad letter among the byes asked for the next round",
+         text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("   2", 'w', '1') + Block("0000", '-', 'Q')),
+               PlayerLine(2, "B", " 0.0", Block("   1", 'b', '0'))}),
+         warn("Unknown or illegal result for a bye game.", "Line 2, player 1 (A), round 2.")},
     };
 }
 
