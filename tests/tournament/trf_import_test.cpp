@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "support/fixture_files.h"
 #include "support/message_recorder.h"
 #include "support/tournament_fixture.h"
@@ -339,6 +340,132 @@ TEST_F(TrfImportTest, ByeWithOldLettersReadsAsForfeitStyleLetterOfTheSameValue)
     // An unrated win "+" comes back as a forfeit win.
     EXPECT_EQ(Player(1).GetGameType(1), GAME_FORFEIT);
     EXPECT_EQ(Player(1).GetResultCode(1), RESULT_WIN);
+}
+
+TEST_F(TrfImportTest, Utf8FileReadsAsTheSameCharacters)
+{
+    // Columns count characters: the UTF-8 form of a name with two accents is four bytes longer.
+    const std::string cp1252 = Text({
+        "012 4\xB0 Open",
+        "062 2",
+        PlayerLine(1, "M\xFCller, J\xF6rg", " 1.0", Block("   2", 'w', '1')),
+        PlayerLine(2, "Ortiz, Ren\xE9", " 0.0", Block("   1", 'b', '0')),
+    });
+    ASSERT_TRUE(Import(cp1252));
+    const std::string expected = DumpPlayers();
+    EXPECT_STREQ(Player(0).GetName(), "M\xFCller, J\xF6rg");
+    EXPECT_EQ(Player(0).GetRating(), 2000);
+
+    const std::string utf8 = platform::Cp1252ToUtf8(cp1252);
+    ASSERT_NE(utf8, cp1252);
+    for (const std::string& text : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        tournament.Reset();
+        ASSERT_TRUE(Import(text));
+        EXPECT_STREQ(tournament.m_Name, "4\xB0 Open");
+        EXPECT_EQ(DumpPlayers(), expected);
+    }
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(TrfImportTest, FieldsAsOtherProgramsWriteThemAreKept)
+{
+    struct sTitleCase {
+        const char* field;  // columns 11-13
+        int title;
+    };
+    const sTitleCase titles[] = {
+        {"  g", TITLE_GM}, {"  m", TITLE_IM}, {"  f", TITLE_FM}, {" wf", TITLE_WFM},
+        {" wg", TITLE_WGM}, {" GM", TITLE_GM}, {"WIM", TITLE_WIM}, {" xy", TITLE_NONE},
+    };
+    std::vector<std::string> lines = {"012 Open", "042 2024/04/01   ", "052 2024/04/09 ",
+                                      "102 Chief, The", "112 Deputy, First", "112 Deputy, Second  "};
+    int rank = 0;
+    for (const sTitleCase& c : titles)
+        lines.push_back(PlayerLine(++rank, "Titled", " 0.0").replace(10, 3, c.field));
+    const std::string bareYears[] = {"1978      ", "  1978    "};
+    for (const std::string& field : bareYears)
+        lines.push_back(PlayerLine(++rank, "Born", " 0.0").replace(69, 10, field));
+    ASSERT_TRUE(Import(Text(lines)));
+
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(Player(k).GetTitle(), titles[k].title) << titles[k].field;
+    for (int k = 8; k < 10; ++k) {
+        EXPECT_EQ(Player(k).m_BirthDate.GetKind(), DATE_YEAR) << k;
+        EXPECT_EQ(Player(k).m_BirthDate.GetYear(), 1978) << k;
+    }
+    EXPECT_EQ(tournament.m_StartDate, CDate(2024, 4, 1));
+    EXPECT_EQ(tournament.m_EndDate, CDate(2024, 4, 9));
+    EXPECT_STREQ(tournament.m_DeputyArbiters, "Deputy, First; Deputy, Second");
+    EXPECT_STREQ(tournament.m_ChiefArbiter, "Chief, The");
+}
+
+TEST_F(TrfImportTest, NamesCutToFitAreNamedInTheNotes)
+{
+    const std::string longer = "Abendroth-Lindqvist, Marie-Claire";  // 33 characters
+    const std::string fitting = "Abendroth, Marie-Claire";
+    std::vector<std::string> notes;
+    ASSERT_TRUE(tournament.ImportTrf(Text({PlayerLine(1, longer, " 0.0"), PlayerLine(2, fitting, " 0.0")}), flags,
+                                     xxaSeen, &notes));
+    EXPECT_EQ(Player(0).GetName(), longer.substr(0, MAX_NAME_LENGTH));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "1 name was longer than 26 characters and cut to fit:\n" + longer);
+
+    notes.clear();
+    tournament.Reset();
+    ASSERT_TRUE(tournament.ImportTrf(Text({PlayerLine(1, fitting, " 0.0")}), flags, xxaSeen, &notes));
+    EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(TrfImportTest, LastRoundWithoutOpponentsHoldsTheByesAskedForIt)
+{
+    // Round 1 played; round 2 not paired yet, with a half-point, a zero-point and a
+    // full-point bye asked for, and player 4 waiting to be paired.
+    const std::vector<std::string> played = {
+        "062 4",
+        PlayerLine(1, "A", " 1.0", Block("   2", 'w', '1') + Block("0000", '-', 'H')),
+        PlayerLine(2, "B", " 0.0", Block("   1", 'b', '0') + Block("0000", '-', 'Z')),
+        PlayerLine(3, "C", " 0.5", Block("   4", 'w', '=') + Block("0000", '-', '+')),
+        PlayerLine(4, "D", " 0.5", Block("   3", 'b', '=')),
+    };
+    ASSERT_TRUE(Import(Text(played)));
+    EXPECT_EQ(g_RoundCount, 2);
+    EXPECT_EQ(g_RoundsPaired, 1);
+    EXPECT_EQ(g_CurrentRound, 1);
+    EXPECT_TRUE(flags[0]);
+
+    struct sExpected {
+        int type;
+        int result;
+        bool pairable;
+        bool absent;
+    };
+    const sExpected expected[4] = {
+        {GAME_BYE, RESULT_DRAW, false, false},
+        {GAME_NONE, 0, true, true},
+        {GAME_BYE, RESULT_WIN, false, false},  // a lone "+" asked for is no pairing-allocated bye
+        {GAME_NONE, 0, true, false},
+    };
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const CPlayer& player = Player(k);
+        EXPECT_EQ(player.GetOpponent(1), nullptr);
+        EXPECT_EQ(player.GetGameType(1), expected[k].type);
+        if (expected[k].type != GAME_NONE) {
+            EXPECT_EQ(player.GetResultCode(1), expected[k].result);
+        }
+        EXPECT_EQ(player.IsPairable(1), expected[k].pairable);
+        EXPECT_EQ(player.IsAbsent(1), expected[k].absent);
+    }
+
+    // A pairing-allocated bye in the round shows it was paired.
+    std::vector<std::string> paired = played;
+    paired[4] = PlayerLine(4, "D", " 1.5", Block("   3", 'b', '=') + Block("0000", '-', 'U'));
+    ResetTournament();
+    ASSERT_TRUE(Import(Text(paired)));
+    EXPECT_EQ(g_RoundsPaired, 2);
+    EXPECT_EQ(g_CurrentRound, 1);
+    EXPECT_EQ(Player(1).GetGameType(1), GAME_BYE);
+    EXPECT_FALSE(Player(1).IsAbsent(1));
 }
 
 TEST_F(TrfImportTest, ConsoleWordingOfThreeMessages)
