@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -31,28 +30,6 @@ void Warn(const std::string& text)
 void Refuse(const std::string& text)
 {
     platform::ShowMessage(text, MessageIcon::Error);
-}
-
-std::string TooManyPlayersText()
-{
-    if (platform::IsConsoleMode())
-        return "Can't import TRF with more than " + std::to_string(MAX_PLAYERS) + " players.";
-    return "Can't import TRF with more than " + std::to_string(MAX_PLAYERS) + " players";
-}
-
-std::string BadScoreText(int place, const char* name)
-{
-    if (platform::IsConsoleMode())
-        return std::string("Error: bad score in result for ") + name;
-    char text[128];
-    std::snprintf(text, sizeof text, "Error: bad score in result for player %d (%s)", place, name);
-    return text;
-}
-
-std::string ColorForByeText()
-{
-    return platform::IsConsoleMode() ? "Error: color found for a non played game."
-                                     : "Error: color found for a non-played game.";
 }
 
 // Counters of one round: a lone "+" bye beside no "U" bye is the pairing-allocated bye.
@@ -90,16 +67,15 @@ public:
 private:
     bool ReadLines(std::string_view text)
     {
-        int lineNumber = 1;
+        int nextLine = 1;
         while (!text.empty()) {
             const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
             const std::string_view line = text.substr(0, end);
             text.remove_prefix(end);
             const std::size_t next = std::min(text.find_first_not_of("\r\n"), text.size());
-            const int thisLine = lineNumber;
-            lineNumber += LineEndCount(text.substr(0, next));
+            m_LineNumber = nextLine;
+            nextLine += LineEndCount(text.substr(0, next));
             text.remove_prefix(next);
-            m_LineNumber = thisLine;
             if (line.size() >= trf::CONTENT_START && !ReadLine(line))
                 return false;
         }
@@ -246,7 +222,8 @@ private:
         for (std::size_t i = 1; i < m_Rows.size(); ++i) {
             if (m_Rows[i].startRank == m_Rows[i - 1].startRank) {
                 const sTrfPlayer& row = m_Rows[i];
-                Warn(TrfRefusalText("Starting rank numbers must be unique.", sTrfPlace{row.line, row.startRank, row.name, 0}));
+                const sTrfPlace place{row.line, row.startRank, row.name, 0};
+                Warn(TrfRefusalText("Starting rank numbers must be unique.", place));
                 return false;
             }
         }

@@ -3,6 +3,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/text.h"
+#include "tournament/codes.h"
 
 namespace {
 
@@ -26,6 +27,25 @@ std::string TrfTextAsCp1252(std::string_view text)
     if (HasByteAbove7F(text) && (byteOrderMark || platform::IsWellFormedUtf8(text)))
         return platform::Utf8ToCp1252(text);
     return std::string(text);
+}
+
+std::string TooManyPlayersText()
+{
+    const std::string text = "Can't import TRF with more than " + std::to_string(MAX_PLAYERS) + " players";
+    return platform::IsConsoleMode() ? text + "." : text;
+}
+
+std::string BadScoreText(int place, const char* name)
+{
+    if (platform::IsConsoleMode())
+        return std::string("Error: bad score in result for ") + name;
+    return platform::FormatText("Error: bad score in result for player %d (%s)", place, name);
+}
+
+std::string ColorForByeText()
+{
+    return platform::IsConsoleMode() ? "Error: color found for a non played game."
+                                     : "Error: color found for a non-played game.";
 }
 
 std::string TrfRefusalText(const std::string& text, const sTrfPlace& place)

@@ -8,6 +8,11 @@
 // any other file is taken as it stands. The byte-order mark is dropped.
 std::string TrfTextAsCp1252(std::string_view text);
 
+// Three refusals the console words in its own way.
+std::string TooManyPlayersText();
+std::string BadScoreText(int place, const char* name);
+std::string ColorForByeText();
+
 // Where a refusal was found: the line of the file, and the player and round when known.
 struct sTrfPlace {
     int line = 0;

@@ -210,8 +210,8 @@ bool CVexilDoc::ImportTrfBytes(std::string_view bytes)
     return true;
 }
 
-// Then the document stands after them, as Next Round leaves a finished round: at
-// "final" when they are all the rounds.
+// When they have, an import stands after them, as Next Round leaves a finished round:
+// at "final" when they are all the rounds.
 bool CVexilDoc::HaveAllPairedRoundsResults() const
 {
     if (g_RoundsPaired <= 0)
