@@ -78,16 +78,16 @@ bool HasUnfinishedGame(int r)
     return false;
 }
 
-void WriteUnfinishedRounds(int first, int last)
+// The rounds from..to-1 that qualify, as "# 2 3 ", after a heading written before the first.
+template <typename Qualifies>
+void WriteRoundList(int from, int to, Qualifies qualifies, const std::string& heading)
 {
     bool listed = false;
-    for (int r = first; r < last; ++r) {
-        if (!HasUnfinishedGame(r))
+    for (int r = from; r < to && r < MAX_ROUNDS; ++r) {
+        if (!qualifies(r))
             continue;
         if (!listed) {
-            ReportPrintfNoLimit("# Following rounds have adjourned or unfinished games.\n");
-            ReportPrintfNoLimit("# Please fix these before using the FIDE rating report\n");
-            ReportPrintfNoLimit("# ");
+            ReportPrintfNoLimit("%s# ", heading.c_str());
             listed = true;
         }
         ReportPrintfNoLimit("%d ", r + 1);
@@ -113,25 +113,21 @@ std::string HeldRoundsText(int first, int last)
     return FormatText("# This report holds rounds %d to %d only.\n", first + 1, last);
 }
 
+void WriteUnfinishedRounds(int first, int last)
+{
+    WriteRoundList(first, last, HasUnfinishedGame,
+                   "# Following rounds have adjourned or unfinished games.\n"
+                   "# Please fix these before using the FIDE rating report\n");
+}
+
 // The report covers the rounds before the round shown; finished rounds after them would
 // otherwise be missing from it without a word.
 void WriteLeftOutRounds(int first, int last)
 {
-    bool listed = false;
-    for (int r = last; r < g_RoundsPaired && r < MAX_ROUNDS; ++r) {
-        if (!HasAllResults(r))
-            continue;
-        if (!listed) {
-            ReportPrintfNoLimit("%s", HeldRoundsText(first, last).c_str());
-            ReportPrintfNoLimit("# Following rounds have all their results and are left out.\n");
-            ReportPrintfNoLimit("# Go on to a later round to include them.\n");
-            ReportPrintfNoLimit("# ");
-            listed = true;
-        }
-        ReportPrintfNoLimit("%d ", r + 1);
-    }
-    if (listed)
-        ReportPrintfNoLimit("\n\n");
+    WriteRoundList(last, g_RoundsPaired, HasAllResults,
+                   HeldRoundsText(first, last) +
+                       "# Following rounds have all their results and are left out.\n"
+                       "# Go on to a later round to include them.\n");
 }
 
 }  // namespace
