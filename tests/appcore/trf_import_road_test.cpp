@@ -83,14 +83,15 @@ TEST_F(TrfImportRoad, Utf8FileWithShortFormsIsKeptThroughSaveAndExport)
     ASSERT_TRUE(document.SaveReportAs(REPORT_FIDE_RATING, 0, false));
     const std::string report = ReadFileBytes(exported);
     EXPECT_NE(report.find("012 4\xB0 Open Gr\xFCnwald"), std::string::npos);
-    EXPECT_NE(report.find("001    1 m GM M\xFC" "ller, J\xF6rg                      2510 GER     4600001 1978/  /    2.5"),
+    EXPECT_NE(report.find("001    1 m GM M\xFCller, J\xF6rg                      2510 GER     4600001 1978/  /    2.5"),
               std::string::npos);
     EXPECT_NE(report.find("001    2 wWFM \xD6zdemir, Ayla                     2105 TUR             1995/  /    2.0"),
               std::string::npos);
     // The year of birth identifies the player without an id.
     EXPECT_EQ(report.substr(0, report.find("012 ")).find("\xD6zdemir"), std::string::npos);
-    KeepArtifact(::testing::UnitTest::GetInstance()->current_test_info()->name(), saved);
-    KeepArtifact(::testing::UnitTest::GetInstance()->current_test_info()->name(), exported);
+    const char* const test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    KeepArtifact(test, saved);
+    KeepArtifact(test, exported);
 }
 
 // Every round of the file has its results: the import stands at "final", and the FIDE
@@ -144,7 +145,8 @@ TEST_F(TrfImportRoad, NotesComeBeforeTheScoringQuestion)
     std::string text = ReadFixture("trf/individual.trf");
     for (const char* points : {"2.5", "3.0", "1.0", "2.0", "1.5"})
         text = Replaced(text, std::string("  ") + points + "    ", "  0.0    ");
-    text = Replaced(text, "Aronsen, Bjorn" + std::string(19, ' '), "Aronsen-Haugland, Bjorn Olav" + std::string(5, ' '));
+    text = Replaced(text, "Aronsen, Bjorn" + std::string(19, ' '),
+                    "Aronsen-Haugland, Bjorn Olav" + std::string(5, ' '));
     ui.ExpectMessage("1 name was longer than 26 characters and cut to fit:\nAronsen-Haugland, Bjorn Olav\n\n"
                      "The points in the file fit none of the four configurations");
     ui.ExpectTrfImportOptions(ACCEPT_TRF);
