@@ -143,11 +143,11 @@ private:
         m_DeclaredCount = trf::ParseDecimal(content).value_or(0);
         m_CountDeclared = true;
         if (m_DeclaredCount < 1) {
-            Refuse("Can't import TRF with no players.");
+            Refuse(AtLine("Can't import TRF with no players."));
             return false;
         }
         if (m_DeclaredCount > MAX_PLAYERS) {
-            Refuse(TooManyPlayersText());
+            Refuse(AtLine(TooManyPlayersText()));
             return false;
         }
         return true;
@@ -156,7 +156,7 @@ private:
     bool ReadTeamCount(std::string_view content)
     {
         if (trf::ParseDecimal(content).value_or(0) > 0) {
-            Refuse("Can't import TRF for team tournament.");
+            Refuse(AtLine("Can't import TRF for team tournament."));
             return false;
         }
         return true;
@@ -177,7 +177,7 @@ private:
             return true;
         }
         if (static_cast<int>(m_Rows.size()) >= MAX_PLAYERS) {
-            Refuse(TooManyPlayersText());
+            Refuse(AtLine(TooManyPlayersText()));
             return false;
         }
         sTrfPlayer row;

@@ -477,7 +477,7 @@ TEST_F(TrfImportTest, ConsoleWordingOfThreeMessages)
         {Text({"062 2", PlayerLine(1, "Able, Anna", " 0.0", Block("   2", 'w', 'X')),
                PlayerLine(2, "B", " 0.0", Block("   1", 'b', '1'))}),
          "Error: bad score in result for Able, Anna [line 2, player 1 (Able, Anna), round 1]"},
-        {"062 301\n", "Can't import TRF with more than 300 players."},
+        {"062 301\n", "Can't import TRF with more than 300 players. [line 1]"},
     };
     for (const auto& [text, message] : cases) {
         tournament.Reset();
@@ -539,12 +539,13 @@ std::vector<sMalformedCase> MalformedCases()
     const std::string shortLine = PlayerLine(1, "A", " 0.0").substr(0, 88);
 
     return {
-        {"no players", "012 Open\n062 0\n", error("Can't import TRF with no players.")},
-        {"player count not a number", "062 many\n", error("Can't import TRF with no players.")},
-        {"too many players declared", "062 301\n", error("Can't import TRF with more than 300 players")},
-        {"huge player count", "062 99999999999999999999\n", error("Can't import TRF with more than 300 players")},
-        {"too many player lines", text(tooManyRows), error("Can't import TRF with more than 300 players")},
-        {"team tournament", ReadFixture("trf/team.trf"), error("Can't import TRF for team tournament.")},
+        {"no players", "012 Open\n062 0\n", error("Can't import TRF with no players.", "Line 2.")},
+        {"player count not a number", "062 many\n", error("Can't import TRF with no players.", "Line 1.")},
+        {"too many players declared", "062 301\n", error("Can't import TRF with more than 300 players", "Line 1.")},
+        {"huge player count", "062 99999999999999999999\n",
+         error("Can't import TRF with more than 300 players", "Line 1.")},
+        {"too many player lines", text(tooManyRows), error("Can't import TRF with more than 300 players", "Line 301.")},
+        {"team tournament", ReadFixture("trf/team.trf"), error("Can't import TRF for team tournament.", "Line 8.")},
         {"short player lines", text({"012 Open", shortLine, "062 1", shortLine}),
          {{"Line with playerdata can't be shorter than 89 characters.\nLine 2.", MessageIcon::Error},
           {"Line with playerdata can't be shorter than 89 characters.\nLine 4.", MessageIcon::Error}}},
