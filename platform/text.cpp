@@ -107,6 +107,18 @@ std::string Utf8ToCp1252(std::string_view text)
     return out;
 }
 
+bool IsWellFormedUtf8(std::string_view text)
+{
+    char32_t cp = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = DecodeUtf8(text, pos, cp);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
 std::string ToCrLf(std::string_view text)
 {
     std::string out;

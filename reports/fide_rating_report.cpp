@@ -78,22 +78,56 @@ bool HasUnfinishedGame(int r)
     return false;
 }
 
-void WriteUnfinishedRounds(int first, int last)
+// The rounds from..to-1 that qualify, as "# 2 3 ", after a heading written before the first.
+template <typename Qualifies>
+void WriteRoundList(int from, int to, Qualifies qualifies, const std::string& heading)
 {
     bool listed = false;
-    for (int r = first; r < last; ++r) {
-        if (!HasUnfinishedGame(r))
+    for (int r = from; r < to && r < MAX_ROUNDS; ++r) {
+        if (!qualifies(r))
             continue;
         if (!listed) {
-            ReportPrintfNoLimit("# Following rounds have adjourned or unfinished games.\n");
-            ReportPrintfNoLimit("# Please fix these before using the FIDE rating report\n");
-            ReportPrintfNoLimit("# ");
+            ReportPrintfNoLimit("%s# ", heading.c_str());
             listed = true;
         }
         ReportPrintfNoLimit("%d ", r + 1);
     }
     if (listed)
         ReportPrintfNoLimit("\n\n");
+}
+
+bool HasAllResults(int r)
+{
+    bool played = false;
+    for (int slot = 1; slot <= g_PlayerCount; ++slot)
+        played = played || g_Players[slot]->GetGameType(r) != GAME_NONE;
+    return played && !HasUnfinishedGame(r);
+}
+
+std::string HeldRoundsText(int first, int last)
+{
+    if (first >= last)
+        return "# This report holds no round.\n";
+    if (first + 1 == last)
+        return FormatText("# This report holds round %d only.\n", last);
+    return FormatText("# This report holds rounds %d to %d only.\n", first + 1, last);
+}
+
+void WriteUnfinishedRounds(int first, int last)
+{
+    WriteRoundList(first, last, HasUnfinishedGame,
+                   "# Following rounds have adjourned or unfinished games.\n"
+                   "# Please fix these before using the FIDE rating report\n");
+}
+
+// The report covers the rounds before the round shown; finished rounds after them would
+// otherwise be missing from it without a word.
+void WriteLeftOutRounds(int first, int last)
+{
+    WriteRoundList(last, g_RoundsPaired, HasAllResults,
+                   HeldRoundsText(first, last) +
+                       "# Following rounds have all their results and are left out.\n"
+                       "# Go on to a later round to include them.\n");
 }
 
 }  // namespace
@@ -105,6 +139,7 @@ void CTournament::WriteFideRatingReport(int startRound, bool oldTrf06) const
     const int first = std::clamp(startRound, 0, last);
     WriteUnidentifiablePlayers();
     WriteUnfinishedRounds(first, last);
+    WriteLeftOutRounds(first, last);
     std::string trf;
     WriteTrf(trf, first, last, false, oldTrf06);
     ReportPrintfNoLimit("%s\n", trf.c_str());

@@ -9,6 +9,8 @@ constexpr int MAX_FORBIDDEN_PAIRS = 50;
 constexpr int MAX_FORCED_PAIRS = 300;
 constexpr int MAX_BOARDS_PER_MATCH = 15;
 constexpr int RANKING_ORDER_SIZE = 12;
+// Characters of a player's name.
+constexpr int MAX_NAME_LENGTH = 26;
 
 enum TitleCode : int32_t {
     TITLE_GM = 0,

@@ -58,7 +58,7 @@ void CPlayer::SetName(std::string_view name)
         name = name.substr(0, nul);
     const std::size_t end = name.find_last_not_of(" \t\r\n");
     name = end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
-    CopyFixedText(m_Name, name, 26);
+    CopyFixedText(m_Name, name, MAX_NAME_LENGTH);
 }
 
 void CPlayer::SetFederation(std::string_view federation)

@@ -93,9 +93,11 @@ public:
     // hands out which of the four scoring and bye combinations the file's points fit
     // (1-1/2-0 bye win, 1-1/2-0 bye draw, 3-1-0 bye win, 3-1-0 bye draw) and whether it
     // holds an XXA record; on failure it has shown its message and reset the tournament.
+    // Notes on what was kept only in part (names cut to fit) go to notes when given.
     // WriteTrf writes rounds first..last-1 in the report form, or the input of an
     // outside engine for pairing round last.
-    bool ImportTrf(std::string_view text, bool (&flags)[4], bool& xxaSeen);
+    bool ImportTrf(std::string_view text, bool (&flags)[4], bool& xxaSeen,
+                   std::vector<std::string>* notes = nullptr);
     void WriteTrf(std::string& out, int first, int last, bool engineForm, bool oldLetters) const;
 
     // Text reports, written into the report buffer (defined in reports/).

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include "tournament/fixed_text.h"
 #include "tournament/sort_arrays.h"
 #include "tournament/tournament.h"
+#include "tournament/trf_import_text.h"
 #include "tournament/trf_letters.h"
 #include "tournament/trf_player_row.h"
 #include "tournament/trf_records.h"
@@ -18,7 +18,9 @@ namespace {
 
 using platform::MessageIcon;
 
-constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+// Several 112 records name several deputies; the field holds them in one line.
+constexpr std::string_view DEPUTY_SEPARATOR = "; ";
+constexpr std::size_t DEPUTY_ARBITERS_LIMIT = 255;
 
 void Warn(const std::string& text)
 {
@@ -28,28 +30,6 @@ void Warn(const std::string& text)
 void Refuse(const std::string& text)
 {
     platform::ShowMessage(text, MessageIcon::Error);
-}
-
-std::string TooManyPlayersText()
-{
-    if (platform::IsConsoleMode())
-        return "Can't import TRF with more than " + std::to_string(MAX_PLAYERS) + " players.";
-    return "Can't import TRF with more than " + std::to_string(MAX_PLAYERS) + " players";
-}
-
-std::string BadScoreText(int place, const char* name)
-{
-    if (platform::IsConsoleMode())
-        return std::string("Error: bad score in result for ") + name;
-    char text[128];
-    std::snprintf(text, sizeof text, "Error: bad score in result for player %d (%s)", place, name);
-    return text;
-}
-
-std::string ColorForByeText()
-{
-    return platform::IsConsoleMode() ? "Error: color found for a non played game."
-                                     : "Error: color found for a non-played game.";
 }
 
 // Counters of one round: a lone "+" bye beside no "U" bye is the pairing-allocated bye.
@@ -63,9 +43,10 @@ class CTrfReader {
 public:
     explicit CTrfReader(CTournament& tournament) : m_Tournament(tournament) {}
 
-    bool Run(std::string_view text, bool (&flags)[4], bool& xxaSeen)
+    bool Run(std::string_view file, bool (&flags)[4], bool& xxaSeen, std::vector<std::string>* notes)
     {
-        if (!ReadLines(text) || !CheckRows()) {
+        m_Text = TrfTextAsCp1252(file);
+        if (!ReadLines(m_Text) || !CheckRows()) {
             Discard();
             return false;
         }
@@ -78,24 +59,39 @@ public:
         ComputeFlags(flags);
         xxaSeen = m_XxaSeen;
         m_Tournament.m_FirstColor = FirstBoardColor();
+        if (notes != nullptr && !m_CutNames.empty())
+            notes->push_back(CutNamesNote());
         return true;
     }
 
 private:
     bool ReadLines(std::string_view text)
     {
-        if (text.starts_with(UTF8_BYTE_ORDER_MARK))
-            text.remove_prefix(UTF8_BYTE_ORDER_MARK.size());
+        int nextLine = 1;
         while (!text.empty()) {
             const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
             const std::string_view line = text.substr(0, end);
             text.remove_prefix(end);
-            const std::size_t next = text.find_first_not_of("\r\n");
-            text.remove_prefix(std::min(next, text.size()));
+            const std::size_t next = std::min(text.find_first_not_of("\r\n"), text.size());
+            m_LineNumber = nextLine;
+            nextLine += LineEndCount(text.substr(0, next));
+            text.remove_prefix(next);
             if (line.size() >= trf::CONTENT_START && !ReadLine(line))
                 return false;
         }
         return !m_ErrorFlag;
+    }
+
+    // A run of line ends as an editor counts it: CR LF is one end, a lone CR or LF one.
+    static int LineEndCount(std::string_view run)
+    {
+        int count = 0;
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            if (run[i] == '\r' && i + 1 < run.size() && run[i + 1] == '\n')
+                ++i;
+            ++count;
+        }
+        return count;
     }
 
     bool ReadLine(std::string_view line)
@@ -113,13 +109,13 @@ private:
         else if (code == trf::RECORD_CHIEF_ARBITER)
             CopyFixedText(m_Tournament.m_ChiefArbiter, content, 63);
         else if (code == trf::RECORD_DEPUTY_ARBITERS)
-            CopyFixedText(m_Tournament.m_DeputyArbiters, content, 255);
+            AddDeputyArbiters(content);
         else if (code == trf::RECORD_TIME_CONTROL)
             CopyFixedText(m_Tournament.m_TimeControl, content, 127);
         else if (code == trf::RECORD_START_DATE)
-            m_Tournament.m_StartDate.Parse(content);
+            m_Tournament.m_StartDate.Parse(trf::Trim(content));
         else if (code == trf::RECORD_END_DATE)
-            m_Tournament.m_EndDate.Parse(content);
+            m_Tournament.m_EndDate.Parse(trf::Trim(content));
         else if (code == trf::RECORD_PLAYER_COUNT)
             return ReadPlayerCount(content);
         else if (code == trf::RECORD_TEAM_COUNT)
@@ -131,16 +127,27 @@ private:
         return true;
     }
 
+    void AddDeputyArbiters(std::string_view content)
+    {
+        const std::string_view deputies = trf::Trim(content);
+        if (deputies.empty())
+            return;
+        if (!m_Deputies.empty())
+            m_Deputies += DEPUTY_SEPARATOR;
+        m_Deputies += deputies;
+        CopyFixedText(m_Tournament.m_DeputyArbiters, m_Deputies, DEPUTY_ARBITERS_LIMIT);
+    }
+
     bool ReadPlayerCount(std::string_view content)
     {
         m_DeclaredCount = trf::ParseDecimal(content).value_or(0);
         m_CountDeclared = true;
         if (m_DeclaredCount < 1) {
-            Refuse("Can't import TRF with no players.");
+            Refuse(AtLine("Can't import TRF with no players."));
             return false;
         }
         if (m_DeclaredCount > MAX_PLAYERS) {
-            Refuse(TooManyPlayersText());
+            Refuse(AtLine(TooManyPlayersText()));
             return false;
         }
         return true;
@@ -149,7 +156,7 @@ private:
     bool ReadTeamCount(std::string_view content)
     {
         if (trf::ParseDecimal(content).value_or(0) > 0) {
-            Refuse("Can't import TRF for team tournament.");
+            Refuse(AtLine("Can't import TRF for team tournament."));
             return false;
         }
         return true;
@@ -165,30 +172,31 @@ private:
     bool ReadPlayerLine(std::string_view line)
     {
         if (line.size() < trf::PLAYER_LINE_MIN_LENGTH) {
-            Refuse("Line with playerdata can't be shorter than 89 characters.");
+            Refuse(AtLine("Line with playerdata can't be shorter than 89 characters."));
             m_ErrorFlag = true;
             return true;
         }
         if (static_cast<int>(m_Rows.size()) >= MAX_PLAYERS) {
-            Refuse(TooManyPlayersText());
+            Refuse(AtLine(TooManyPlayersText()));
             return false;
         }
         sTrfPlayer row;
+        row.line = m_LineNumber;
         switch (ParseTrfPlayerLine(line, row)) {
         case TrfLineStatus::BadStartRank:
-            Warn("Error parsing starting rank in player section");
+            Warn(AtLine("Error parsing starting rank in player section"));
             return false;
         case TrfLineStatus::BadRating:
-            Warn("Error parsing rating in player section");
+            Warn(AtLine("Error parsing rating in player section"));
             return false;
         case TrfLineStatus::BadPoints:
-            Warn("Error parsing score in player section");
+            Warn(AtLine("Error parsing score in player section"));
             return false;
         case TrfLineStatus::Ok:
             break;
         }
         if (row.roundsUsed > MAX_ROUNDS) {
-            Refuse("Can't import TRF with more than " + std::to_string(MAX_ROUNDS) + " rounds.");
+            Refuse(AtLine("Can't import TRF with more than " + std::to_string(MAX_ROUNDS) + " rounds."));
             return false;
         }
         m_RoundCount = std::max(m_RoundCount, row.roundsUsed);
@@ -196,12 +204,26 @@ private:
         return true;
     }
 
+    std::string AtLine(const std::string& text) const
+    {
+        return TrfRefusalText(text, sTrfPlace{m_LineNumber, 0, "", 0});
+    }
+
+    // A refusal about row k in round j.
+    std::string InRound(const std::string& text, int k, int j) const
+    {
+        const sTrfPlayer& row = m_Rows[k];
+        return TrfRefusalText(text, sTrfPlace{row.line, row.startRank, row.name, j + 1});
+    }
+
     bool CheckRows()
     {
         SortTrfPlayers(m_Rows);
         for (std::size_t i = 1; i < m_Rows.size(); ++i) {
             if (m_Rows[i].startRank == m_Rows[i - 1].startRank) {
-                Warn("Starting rank numbers must be unique.");
+                const sTrfPlayer& row = m_Rows[i];
+                const sTrfPlace place{row.line, row.startRank, row.name, 0};
+                Warn(TrfRefusalText("Starting rank numbers must be unique.", place));
                 return false;
             }
         }
@@ -222,12 +244,14 @@ private:
             CPlayer& player = *g_Players[position + 1];
             player.Init(position);
             player.SetName(row.name);
+            if (row.name != player.GetName())
+                m_CutNames.push_back(row.name);
             player.SetSex(row.sex);
             player.SetFederation(row.federation);
             player.SetRating(row.rating);
             player.SetRatingNonFide(row.rating == 0);
             player.SetId(row.ratingId);
-            player.SetTitle(TitleOfText(row.title));
+            player.SetTitle(CTournament::ParseTitle(row.title));
             player.m_BirthDate = row.birthDate;
             ++g_PlayerCount;
             ++m_CreatedCount;
@@ -235,20 +259,19 @@ private:
         }
     }
 
-    static int TitleOfText(const std::string& title)
+    std::string CutNamesNote() const
     {
-        static constexpr std::pair<const char*, int> kTitles[] = {
-            {"GM", TITLE_GM}, {"WGM", TITLE_WGM}, {"IM", TITLE_IM}, {"WIM", TITLE_WIM},
-            {"FM", TITLE_FM}, {"WFM", TITLE_WFM}, {"CM", TITLE_CM}, {"WCM", TITLE_WCM}};
-        for (const auto& [text, code] : kTitles)
-            if (title == text)
-                return code;
-        return TITLE_NONE;
+        std::string note = std::to_string(m_CutNames.size()) + (m_CutNames.size() == 1 ? " name was" : " names were") +
+                           " longer than " + std::to_string(MAX_NAME_LENGTH) + " characters and cut to fit:";
+        for (const std::string& name : m_CutNames)
+            note += "\n" + name;
+        return note;
     }
 
     bool EnterRounds()
     {
-        for (int j = 0; j < m_RoundCount; ++j) {
+        const int played = IsLastRoundRequested() ? m_RoundCount - 1 : m_RoundCount;
+        for (int j = 0; j < played; ++j) {
             g_CurrentRound = j;
             g_RoundsPaired = g_RoundCount = j + 1;
             m_Tournament.FillSortArrays(j);
@@ -259,7 +282,63 @@ private:
             if (byes.plusCount == 1 && byes.pabCount == 0)
                 g_Players[byes.plusRow + 1]->SetResult(j, RESULT_WIN, GAME_PAB, false);
         }
+        return played == m_RoundCount || EnterRequestedRound(played);
+    }
+
+    // A file written before its last round was paired holds the byes asked for that round:
+    // a round in which nobody has an opponent and none has a pairing-allocated bye.
+    bool IsLastRoundRequested() const
+    {
+        if (m_RoundCount == 0)
+            return false;
+        const std::size_t last = static_cast<std::size_t>(m_RoundCount - 1);
+        for (int k = 0; k < m_EnteredCount; ++k) {
+            const sTrfPlayer& row = m_Rows[k];
+            if (row.roundsUsed == m_RoundCount && (row.opponents[last] != 0 || row.results[last] == 'U'))
+                return false;
+        }
         return true;
+    }
+
+    // The round to be paired: a zero-point bye is an absence, any other bye a result
+    // entered before the pairing; players without a letter stay to be paired.
+    bool EnterRequestedRound(int j)
+    {
+        g_CurrentRound = g_RoundsPaired = j;
+        g_RoundCount = j + 1;
+        for (int k = 0; k < m_EnteredCount; ++k) {
+            const sTrfPlayer& row = m_Rows[k];
+            if (j >= row.roundsUsed)
+                continue;
+            const std::optional<sTrfResult> bye = CheckedBye(k, j);
+            if (!bye)
+                return false;
+            CPlayer& player = *g_Players[k + 1];
+            if (bye->result == RESULT_LOSS) {
+                player.SetAbsent(j, true);
+                continue;
+            }
+            player.SetPairable(j, false);
+            player.SetResult(j, bye->result, bye->type, false);
+            player.SetColor(j, COLOR_NONE);
+            player.SetFloat(j, FLOAT_DOWN);
+        }
+        return true;
+    }
+
+    // The bye of row k in round j; none after a refusal (shown).
+    std::optional<sTrfResult> CheckedBye(int k, int j) const
+    {
+        const sTrfPlayer& row = m_Rows[k];
+        const std::size_t round = static_cast<std::size_t>(j);
+        if (row.colors[round] != ' ') {
+            Refuse(InRound(ColorForByeText(), k, j));
+            return std::nullopt;
+        }
+        const std::optional<sTrfResult> bye = TrfByeResult(row.results[round]);
+        if (!bye)
+            Warn(InRound("Unknown or illegal result for a bye game.", k, j));
+        return bye;
     }
 
     bool EnterRoundOfRow(int k, int j, sRoundByes& byes)
@@ -283,25 +362,25 @@ private:
         CPlayer& player = *g_Players[k + 1];
         const auto found = m_RowByStartRank.find(row.opponents[j]);
         if (found == m_RowByStartRank.end()) {
-            Warn("Error: opponent in result does not exist.");
+            Warn(InRound("Error: opponent in result does not exist.", k, j));
             return false;
         }
         const int q = found->second;
         const sTrfPlayer& other = m_Rows[q];
         const std::size_t round = static_cast<std::size_t>(j);
         if (q == k || other.opponents.size() <= round || other.opponents[round] != row.startRank) {
-            Warn("Error: opponent in result has different pairing.");
+            Warn(InRound("Error: opponent in result has different pairing.", k, j));
             return false;
         }
         player.SetOpponent(j, g_Players[q + 1]);
 
         const int color = TrfColorOfLetter(row.colors[round]);
         if (color == COLOR_NONE) {
-            Warn("Error: bad color in result.");
+            Warn(InRound("Error: bad color in result.", k, j));
             return false;
         }
         if (TrfColorOfLetter(other.colors[round]) == color) {
-            Warn("Error: both players in result have same color.");
+            Warn(InRound("Error: both players in result have same color.", k, j));
             m_ErrorFlag = true;
         } else {
             player.SetColor(j, color);
@@ -309,7 +388,7 @@ private:
 
         const std::optional<sTrfResult> game = TrfGameResult(row.results[round]);
         if (!game) {
-            Warn(BadScoreText(k + 1, player.GetName()));
+            Warn(InRound(BadScoreText(k + 1, player.GetName()), k, j));
             return false;
         }
         player.SetResult(j, game->result, game->type, false);
@@ -334,17 +413,10 @@ private:
     {
         sTrfPlayer& row = m_Rows[k];
         CPlayer& player = *g_Players[k + 1];
-        const std::size_t round = static_cast<std::size_t>(j);
-        if (row.colors[round] != ' ') {
-            Refuse(ColorForByeText());
+        const std::optional<sTrfResult> bye = CheckedBye(k, j);
+        if (!bye)
             return false;
-        }
-        const char letter = row.results[round];
-        const std::optional<sTrfResult> bye = TrfByeResult(letter);
-        if (!bye) {
-            Warn("Unknown or illegal result for a bye game.");
-            return false;
-        }
+        const char letter = row.results[static_cast<std::size_t>(j)];
         player.SetResult(j, bye->result, bye->type, false);
         player.SetColor(j, COLOR_NONE);
         player.SetFloat(j, FLOAT_DOWN);
@@ -402,6 +474,10 @@ private:
     }
 
     CTournament& m_Tournament;
+    std::string m_Text;
+    int m_LineNumber = 0;
+    std::string m_Deputies;
+    std::vector<std::string> m_CutNames;
     std::vector<sTrfPlayer> m_Rows;
     std::unordered_map<int, int> m_RowByStartRank;
     std::vector<CDate> m_RoundDates;
@@ -416,8 +492,8 @@ private:
 
 }  // namespace
 
-bool CTournament::ImportTrf(std::string_view text, bool (&flags)[4], bool& xxaSeen)
+bool CTournament::ImportTrf(std::string_view text, bool (&flags)[4], bool& xxaSeen, std::vector<std::string>* notes)
 {
     CTrfReader reader(*this);
-    return reader.Run(text, flags, xxaSeen);
+    return reader.Run(text, flags, xxaSeen, notes);
 }

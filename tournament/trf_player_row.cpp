@@ -17,12 +17,14 @@ CDate ParseBirthDate(std::string_view field)
 {
     static const std::regex full("^([0-9]{4})/([0-1][0-9])/([0-3][0-9])$");
     static const std::regex yearOnly("^([0-9]{4})/[^0-9]{2}/[^0-9]{2}$");
+    // Other programs write a year alone as the bare year.
+    static const std::regex bareYear("^ *([0-9]{4}) *$");
     const std::string text(field);
     std::smatch match;
     CDate date;
     if (std::regex_match(text, match, full))
         date.Set(DigitsValue(match[1]), DigitsValue(match[2]), DigitsValue(match[3]));
-    else if (std::regex_match(text, match, yearOnly))
+    else if (std::regex_match(text, match, yearOnly) || std::regex_match(text, match, bareYear))
         date.SetYear(DigitsValue(match[1]));
     return date;
 }

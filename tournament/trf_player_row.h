@@ -7,6 +7,7 @@
 #include "tournament/date.h"
 
 struct sTrfPlayer {
+    int line = 0;  // of the file, 1-based
     int startRank = 0;
     std::string name;
     int rating = 0;

@@ -47,3 +47,20 @@ sTrfImportChoice InitialTrfImportChoice(const sTrfImportOffer& offer)
         choice.scoring = 0;
     return choice;
 }
+
+std::string UnmatchedPointsNote(const sTrfImportOffer& offer)
+{
+    for (const bool fits : offer.fits)
+        if (fits)
+            return "";
+    return "The points in the file fit none of the four configurations of scoring and bye score; "
+           "the scores are counted from the results with the configuration you choose.";
+}
+
+std::string TrfImportNotesText(const std::vector<std::string>& notes)
+{
+    std::string text;
+    for (const std::string& note : notes)
+        text += (text.empty() ? "" : "\n\n") + note;
+    return text;
+}

@@ -3,6 +3,7 @@
 
 #include "app/core/command_ids.h"
 #include "app/core/new_tournament_engine.h"
+#include "app/core/trf_import_options.h"
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
 #include "app/core/views.h"
@@ -144,10 +145,10 @@ bool CVexilDoc::OpenDocumentFile(const std::filesystem::path& path)
     const bool loaded = LoadFromBytes(bytes, path);
     AddToRecentFiles(path);
     // An import is saved under a new name, and a refused file is never overwritten by
-    // the empty tournament left in its place.
+    // the empty tournament left in its place, which is nothing to save.
     const bool imported = m_Session.m_OpenMode == OPEN_IMPORT_TRF;
     m_PathName = loaded && !imported ? path : std::filesystem::path();
-    m_Modified = imported;
+    m_Modified = loaded && imported;
     m_Views.ResetViews();
     return true;
 }
@@ -175,10 +176,21 @@ bool CVexilDoc::LoadFromBytes(std::string_view bytes, const std::filesystem::pat
 bool CVexilDoc::ImportTrfBytes(std::string_view bytes)
 {
     sTrfImportOffer offer;
-    if (!Tournament().ImportTrf(bytes, offer.fits, offer.baku)) {
+    std::vector<std::string> notes;
+    if (!Tournament().ImportTrf(bytes, offer.fits, offer.baku, &notes)) {
         ResetTournament();
         return false;
     }
+    if (g_PlayerCount == 0) {
+        m_Ui.Message("Can't import TRF with no players.\nThe file holds no player record (a line beginning \"001\").",
+                     platform::MessageIcon::Error);
+        ResetTournament();
+        return false;
+    }
+    if (const std::string points = UnmatchedPointsNote(offer); !points.empty())
+        notes.push_back(points);
+    if (!notes.empty())
+        m_Ui.Message(TrfImportNotesText(notes), platform::MessageIcon::Information);
     const std::optional<sTrfImportChoice> choice = m_Ui.ChooseTrfImportOptions(offer);
     if (!choice) {
         ResetTournament();
@@ -193,7 +205,21 @@ bool CVexilDoc::ImportTrfBytes(std::string_view bytes)
         tournament.FillSortArrays(r);
         tournament.AssignTableNumbers(r);
     }
+    if (HaveAllPairedRoundsResults())
+        g_CurrentRound = g_RoundsPaired;
     tournament.FillSortArrays(std::min(g_CurrentRound, MAX_ROUNDS - 1));
+    return true;
+}
+
+// When they have, an import stands after them, as Next Round leaves a finished round:
+// at "final" when they are all the rounds.
+bool CVexilDoc::HaveAllPairedRoundsResults() const
+{
+    if (g_RoundsPaired <= 0)
+        return false;
+    for (int r = 0; r < g_RoundsPaired && r < MAX_ROUNDS; ++r)
+        if (Tournament().CountMissingResults(r) != 0)
+            return false;
     return true;
 }
 

@@ -98,10 +98,11 @@ TEST_F(DocumentFile, TrfIsNeverOverwrittenWithTournamentText)
 }
 
 // Cancel in the options dialog and a refused import both leave nothing of the file:
-// every player record is reset, not only the counters.
+// every player record is reset, not only the counters, and the empty tournament left
+// is nothing to save, whichever command opened the file.
 TEST_F(DocumentFile, RefusedImportLeavesNoPlayerBehind)
 {
-    session.m_OpenMode = OPEN_FILE;
+    session.m_OpenMode = OPEN_IMPORT_TRF;
     ui.ExpectTrfImportOptions(std::nullopt);
     ASSERT_TRUE(document.OpenDocumentFile(Copy("trf/individual.trf", "t.trf")));
     EXPECT_EQ(g_PlayerCount, 0);
@@ -115,11 +116,25 @@ TEST_F(DocumentFile, RefusedImportLeavesNoPlayerBehind)
         ASSERT_EQ(g_Players[slot]->GetOpponentIndex(0), fresh.GetOpponentIndex(0)) << slot;
     }
 
-    session.m_OpenMode = OPEN_IMPORT_TRF;
     ui.ExpectMessage("Can't import TRF with no players.");
     ASSERT_TRUE(document.OpenDocumentFile(folder.Write("empty.trf", "012 Nothing\r\n062 0\r\n")));
     EXPECT_EQ(g_PlayerCount, 0);
-    EXPECT_TRUE(document.IsModified());
+    EXPECT_FALSE(document.IsModified());
+}
+
+// Text that holds no player record is no TRF file: refused before the scoring question.
+TEST_F(DocumentFile, TextWithoutPlayerRecordIsRefused)
+{
+    for (const char* text : {"hello/world\n", "012 Only a name\r\n"}) {
+        SCOPED_TRACE(text);
+        session.m_OpenMode = OPEN_IMPORT_TRF;
+        ui.ExpectMessage("Can't import TRF with no players.\nThe file holds no player record");
+        ASSERT_TRUE(document.OpenDocumentFile(folder.Write("notes.txt", text)));
+        EXPECT_TRUE(ui.TrfOffers().empty());
+        EXPECT_EQ(g_PlayerCount, 0);
+        EXPECT_FALSE(document.IsModified());
+        EXPECT_EQ(document.GetTitle(), "");
+    }
 }
 
 TEST_F(DocumentFile, SavingTwiceKeepsTheFirstVersionAsBackup)

@@ -92,6 +92,42 @@ TEST_F(FideRatingReport, RoundsWithOpenOrAdjournedGamesFromTheStartRoundOnAreLis
     EXPECT_NE(Write(2, false).find(heading + "# 3 \n\n012 "), std::string::npos);
 }
 
+// Rounds 1-3 are paired with all their results; shown on an earlier round the report
+// says which rounds it holds and which finished ones it leaves out.
+TEST_F(FideRatingReport, FinishedRoundsAfterTheReportRoundAreNamed)
+{
+    BuildSixPlayers();
+    tournament.ComputeRanks(0);
+    const std::string leftOut =
+        "# Following rounds have all their results and are left out.\n"
+        "# Go on to a later round to include them.\n";
+    struct sCase {
+        int shown;
+        int start;
+        std::string note;  // empty: none
+    };
+    const sCase cases[] = {
+        {3, 0, ""},
+        {2, 0, "# This report holds rounds 1 to 2 only.\n" + leftOut + "# 3 \n\n"},
+        {1, 0, "# This report holds round 1 only.\n" + leftOut + "# 2 3 \n\n"},
+        {1, 1, "# This report holds no round.\n" + leftOut + "# 2 3 \n\n"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.shown);
+        g_CurrentRound = c.shown;
+        const std::string report = Write(c.start, false);
+        // After the list of players who cannot be identified, before the TRF text.
+        const std::string checks = report.substr(0, report.find("012 "));
+        const std::size_t note = checks.find("# This report");
+        EXPECT_EQ(note == std::string::npos ? "" : checks.substr(note), c.note);
+    }
+
+    // A later round still open is not finished: nothing is said of it.
+    Player(5).SetResult(2, RESULT_WIN, GAME_NONE, true);
+    g_CurrentRound = 2;
+    EXPECT_EQ(Write(0, false).find("left out"), std::string::npos);
+}
+
 TEST_F(FideRatingReport, AStartRoundAfterTheReportRoundCoversNoRound)
 {
     BuildSixPlayers();

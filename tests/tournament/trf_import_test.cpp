@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "support/fixture_files.h"
 #include "support/message_recorder.h"
 #include "support/tournament_fixture.h"
@@ -209,10 +210,11 @@ TEST_F(TrfImportTest, LineEndingAfterThePointsTakesPartInNoRound)
     const std::string oneBlock = PlayerLine(3, "C", " 0.0", Block("0000", '-', 'Z'));
     ASSERT_EQ(oneBlock.size(), 99u);
     ASSERT_TRUE(Import(Text({
-        "062 3",
-        PlayerLine(1, "A", " 2.0", Block("0000", '-', 'F') + Block("0000", '-', 'F')),
+        "062 4",
+        PlayerLine(1, "A", " 2.0", Block("0000", '-', 'F') + Block("   4", 'w', '1')),
         withoutRounds,
         oneBlock,
+        PlayerLine(4, "D", " 1.0", Block("0000", '-', 'F') + Block("   1", 'b', '0')),
     })));
     EXPECT_EQ(g_RoundCount, 2);
     for (int r = 0; r < 2; ++r) {
@@ -340,16 +342,142 @@ TEST_F(TrfImportTest, ByeWithOldLettersReadsAsForfeitStyleLetterOfTheSameValue)
     EXPECT_EQ(Player(1).GetResultCode(1), RESULT_WIN);
 }
 
+TEST_F(TrfImportTest, Utf8FileReadsAsTheSameCharacters)
+{
+    // Columns count characters: the UTF-8 form of a name with two accents is four bytes longer.
+    const std::string cp1252 = Text({
+        "012 4\xB0 Open",
+        "062 2",
+        PlayerLine(1, "M\xFCller, J\xF6rg", " 1.0", Block("   2", 'w', '1')),
+        PlayerLine(2, "Ortiz, Ren\xE9", " 0.0", Block("   1", 'b', '0')),
+    });
+    ASSERT_TRUE(Import(cp1252));
+    const std::string expected = DumpPlayers();
+    EXPECT_STREQ(Player(0).GetName(), "M\xFCller, J\xF6rg");
+    EXPECT_EQ(Player(0).GetRating(), 2000);
+
+    const std::string utf8 = platform::Cp1252ToUtf8(cp1252);
+    ASSERT_NE(utf8, cp1252);
+    for (const std::string& text : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        tournament.Reset();
+        ASSERT_TRUE(Import(text));
+        EXPECT_STREQ(tournament.m_Name, "4\xB0 Open");
+        EXPECT_EQ(DumpPlayers(), expected);
+    }
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(TrfImportTest, FieldsAsOtherProgramsWriteThemAreKept)
+{
+    struct sTitleCase {
+        const char* field;  // columns 11-13
+        int title;
+    };
+    const sTitleCase titles[] = {
+        {"  g", TITLE_GM}, {"  m", TITLE_IM}, {"  f", TITLE_FM}, {" wf", TITLE_WFM},
+        {" wg", TITLE_WGM}, {" GM", TITLE_GM}, {"WIM", TITLE_WIM}, {" xy", TITLE_NONE},
+    };
+    std::vector<std::string> lines = {"012 Open", "042 2024/04/01   ", "052 2024/04/09 ",
+                                      "102 Chief, The", "112 Deputy, First", "112 Deputy, Second  "};
+    int rank = 0;
+    for (const sTitleCase& c : titles)
+        lines.push_back(PlayerLine(++rank, "Titled", " 0.0").replace(10, 3, c.field));
+    const std::string bareYears[] = {"1978      ", "  1978    "};
+    for (const std::string& field : bareYears)
+        lines.push_back(PlayerLine(++rank, "Born", " 0.0").replace(69, 10, field));
+    ASSERT_TRUE(Import(Text(lines)));
+
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(Player(k).GetTitle(), titles[k].title) << titles[k].field;
+    for (int k = 8; k < 10; ++k) {
+        EXPECT_EQ(Player(k).m_BirthDate.GetKind(), DATE_YEAR) << k;
+        EXPECT_EQ(Player(k).m_BirthDate.GetYear(), 1978) << k;
+    }
+    EXPECT_EQ(tournament.m_StartDate, CDate(2024, 4, 1));
+    EXPECT_EQ(tournament.m_EndDate, CDate(2024, 4, 9));
+    EXPECT_STREQ(tournament.m_DeputyArbiters, "Deputy, First; Deputy, Second");
+    EXPECT_STREQ(tournament.m_ChiefArbiter, "Chief, The");
+}
+
+TEST_F(TrfImportTest, NamesCutToFitAreNamedInTheNotes)
+{
+    const std::string longer = "Abendroth-Lindqvist, Marie-Claire";  // 33 characters
+    const std::string fitting = "Abendroth, Marie-Claire";
+    std::vector<std::string> notes;
+    ASSERT_TRUE(tournament.ImportTrf(Text({PlayerLine(1, longer, " 0.0"), PlayerLine(2, fitting, " 0.0")}), flags,
+                                     xxaSeen, &notes));
+    EXPECT_EQ(Player(0).GetName(), longer.substr(0, MAX_NAME_LENGTH));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "1 name was longer than 26 characters and cut to fit:\n" + longer);
+
+    notes.clear();
+    tournament.Reset();
+    ASSERT_TRUE(tournament.ImportTrf(Text({PlayerLine(1, fitting, " 0.0")}), flags, xxaSeen, &notes));
+    EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(TrfImportTest, LastRoundWithoutOpponentsHoldsTheByesAskedForIt)
+{
+    // Round 1 played; round 2 not paired yet, with a half-point, a zero-point and a
+    // full-point bye asked for, and player 4 waiting to be paired.
+    const std::vector<std::string> played = {
+        "062 4",
+        PlayerLine(1, "A", " 1.0", Block("   2", 'w', '1') + Block("0000", '-', 'H')),
+        PlayerLine(2, "B", " 0.0", Block("   1", 'b', '0') + Block("0000", '-', 'Z')),
+        PlayerLine(3, "C", " 0.5", Block("   4", 'w', '=') + Block("0000", '-', '+')),
+        PlayerLine(4, "D", " 0.5", Block("   3", 'b', '=')),
+    };
+    ASSERT_TRUE(Import(Text(played)));
+    EXPECT_EQ(g_RoundCount, 2);
+    EXPECT_EQ(g_RoundsPaired, 1);
+    EXPECT_EQ(g_CurrentRound, 1);
+    EXPECT_TRUE(flags[0]);
+
+    struct sExpected {
+        int type;
+        int result;
+        bool pairable;
+        bool absent;
+    };
+    const sExpected expected[4] = {
+        {GAME_BYE, RESULT_DRAW, false, false},
+        {GAME_NONE, 0, true, true},
+        {GAME_BYE, RESULT_WIN, false, false},  // a lone "+" asked for is no pairing-allocated bye
+        {GAME_NONE, 0, true, false},
+    };
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const CPlayer& player = Player(k);
+        EXPECT_EQ(player.GetOpponent(1), nullptr);
+        EXPECT_EQ(player.GetGameType(1), expected[k].type);
+        if (expected[k].type != GAME_NONE) {
+            EXPECT_EQ(player.GetResultCode(1), expected[k].result);
+        }
+        EXPECT_EQ(player.IsPairable(1), expected[k].pairable);
+        EXPECT_EQ(player.IsAbsent(1), expected[k].absent);
+    }
+
+    // A pairing-allocated bye in the round shows it was paired.
+    std::vector<std::string> paired = played;
+    paired[4] = PlayerLine(4, "D", " 1.5", Block("   3", 'b', '=') + Block("0000", '-', 'U'));
+    ResetTournament();
+    ASSERT_TRUE(Import(Text(paired)));
+    EXPECT_EQ(g_RoundsPaired, 2);
+    EXPECT_EQ(g_CurrentRound, 1);
+    EXPECT_EQ(Player(1).GetGameType(1), GAME_BYE);
+    EXPECT_FALSE(Player(1).IsAbsent(1));
+}
+
 TEST_F(TrfImportTest, ConsoleWordingOfThreeMessages)
 {
     platform::SetConsoleMode(true);
     const std::vector<std::pair<std::string, std::string>> cases = {
         {Text({"062 1", PlayerLine(1, "A", " 0.0", Block("0000", 'w', 'U'))}),
-         "Error: color found for a non played game."},
+         "Error: color found for a non played game. [line 2, player 1 (A), round 1]"},
         {Text({"062 2", PlayerLine(1, "Able, Anna", " 0.0", Block("   2", 'w', 'X')),
                PlayerLine(2, "B", " 0.0", Block("   1", 'b', '1'))}),
-         "Error: bad score in result for Able, Anna"},
-        {"062 301\n", "Can't import TRF with more than 300 players."},
+         "Error: bad score in result for Able, Anna [line 2, player 1 (Able, Anna), round 1]"},
+        {"062 301\n", "Can't import TRF with more than 300 players. [line 1]"},
     };
     for (const auto& [text, message] : cases) {
         tournament.Reset();
@@ -357,6 +485,22 @@ TEST_F(TrfImportTest, ConsoleWordingOfThreeMessages)
         ASSERT_FALSE(messages.Messages().empty());
         EXPECT_EQ(messages.Messages().back().text, message);
     }
+}
+
+// Twenty players over three rounds, CR LF and a blank line after the name; player 12
+// has no colour letter in round 3.
+std::string DeepBadColor()
+{
+    std::string text = "012 Big Open\r\n\r\n062 20\r\n";
+    for (int k = 1; k <= 20; ++k) {
+        const int opponent = k % 2 == 1 ? k + 1 : k - 1;
+        const char color = k % 2 == 1 ? 'w' : 'b';
+        std::string blocks;
+        for (int r = 1; r <= 3; ++r)
+            blocks += Block(std::to_string(opponent), k == 12 && r == 3 ? 'x' : color, '=');
+        text += PlayerLine(k, "Player " + std::to_string(k), " 1.5", blocks) + "\r\n";
+    }
+    return text;
 }
 
 struct sMalformedCase {
@@ -375,8 +519,16 @@ std::vector<sMalformedCase> MalformedCases()
     };
     const std::string twoPlayers = "062 2";
     const std::string b = PlayerLine(2, "B", " 0.0", Block("   1", 'b', '0'));
-    const auto warn = [](const char* message) { return std::vector<sShownMessage>{{message, MessageIcon::Warning}}; };
-    const auto error = [](const char* message) { return std::vector<sShownMessage>{{message, MessageIcon::Error}}; };
+    // A refusal and where it was found, when the file tells.
+    const auto shown = [](MessageIcon icon, const std::string& message, const std::string& place) {
+        return std::vector<sShownMessage>{{place.empty() ? message : message + "\n" + place, icon}};
+    };
+    const auto warn = [shown](const char* message, const std::string& place = "") {
+        return shown(MessageIcon::Warning, message, place);
+    };
+    const auto error = [shown](const char* message, const std::string& place = "") {
+        return shown(MessageIcon::Error, message, place);
+    };
 
     std::vector<std::string> tooManyRows;
     for (int k = 1; k <= MAX_PLAYERS + 1; ++k)
@@ -387,59 +539,71 @@ std::vector<sMalformedCase> MalformedCases()
     const std::string shortLine = PlayerLine(1, "A", " 0.0").substr(0, 88);
 
     return {
-        {"no players", "012 Open\n062 0\n", error("Can't import TRF with no players.")},
-        {"player count not a number", "062 many\n", error("Can't import TRF with no players.")},
-        {"too many players declared", "062 301\n", error("Can't import TRF with more than 300 players")},
-        {"huge player count", "062 99999999999999999999\n", error("Can't import TRF with more than 300 players")},
-        {"too many player lines", text(tooManyRows), error("Can't import TRF with more than 300 players")},
-        {"team tournament", ReadFixture("trf/team.trf"), error("Can't import TRF for team tournament.")},
+        {"no players", "012 Open\n062 0\n", error("Can't import TRF with no players.", "Line 2.")},
+        {"player count not a number", "062 many\n", error("Can't import TRF with no players.", "Line 1.")},
+        {"too many players declared", "062 301\n", error("Can't import TRF with more than 300 players", "Line 1.")},
+        {"huge player count", "062 99999999999999999999\n",
+         error("Can't import TRF with more than 300 players", "Line 1.")},
+        {"too many player lines", text(tooManyRows), error("Can't import TRF with more than 300 players", "Line 301.")},
+        {"team tournament", ReadFixture("trf/team.trf"), error("Can't import TRF for team tournament.", "Line 8.")},
         {"short player lines", text({"012 Open", shortLine, "062 1", shortLine}),
-         {{"Line with playerdata can't be shorter than 89 characters.", MessageIcon::Error},
-          {"Line with playerdata can't be shorter than 89 characters.", MessageIcon::Error}}},
+         {{"Line with playerdata can't be shorter than 89 characters.\nLine 2.", MessageIcon::Error},
+          {"Line with playerdata can't be shorter than 89 characters.\nLine 4.", MessageIcon::Error}}},
         {"start rank not a number", text({"012 Open", PlayerLine(1, "A", " 0.0").replace(4, 4, "  x1")}),
-         warn("Error parsing starting rank in player section")},
-        {"start rank zero", text({PlayerLine(0, "A", " 0.0")}), warn("Error parsing starting rank in player section")},
+         warn("Error parsing starting rank in player section", "Line 2.")},
+        {"start rank zero", text({PlayerLine(0, "A", " 0.0")}),
+         warn("Error parsing starting rank in player section", "Line 1.")},
         {"rating not a number", text({PlayerLine(1, "A", " 0.0").replace(48, 4, "20a0")}),
-         warn("Error parsing rating in player section")},
-        {"points with a comma", text({PlayerLine(1, "A", " 0,5")}), warn("Error parsing score in player section")},
-        {"points of a quarter", text({PlayerLine(1, "A", "0.25")}), warn("Error parsing score in player section")},
+         warn("Error parsing rating in player section", "Line 1.")},
+        {"points with a comma", text({PlayerLine(1, "A", " 0,5")}),
+         warn("Error parsing score in player section", "Line 1.")},
+        {"points of a quarter", text({PlayerLine(1, "A", "0.25")}),
+         warn("Error parsing score in player section", "Line 1.")},
         {"start ranks twice", text({PlayerLine(1, "A", " 0.0"), PlayerLine(1, "B", " 0.0")}),
-         warn("Starting rank numbers must be unique.")},
+         warn("Starting rank numbers must be unique.", "Line 2, player 1 (B).")},
         {"more rounds than the limit", text({"062 1", PlayerLine(1, "A", "65.0", tooManyBlocks)}),
-         error("Can't import TRF with more than 64 rounds.")},
+         error("Can't import TRF with more than 64 rounds.", "Line 2.")},
         {"opponent not a start rank", text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("   7", 'w', '1')), b}),
-         warn("Error: opponent in result does not exist.")},
+         warn("Error: opponent in result does not exist.", "Line 2, player 1 (A), round 1.")},
         {"opponent not a number", text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("  x2", 'w', '1')), b}),
-         warn("Error: opponent in result does not exist.")},
+         warn("Error: opponent in result does not exist.", "Line 2, player 1 (A), round 1.")},
         {"opponent negative", text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("  -2", 'w', '1')), b}),
-         warn("Error: opponent in result does not exist.")},
+         warn("Error: opponent in result does not exist.", "Line 2, player 1 (A), round 1.")},
         {"opponent is the player", text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("   1", 'w', '1')), b}),
-         warn("Error: opponent in result has different pairing.")},
+         warn("Error: opponent in result has different pairing.", "Line 2, player 1 (A), round 1.")},
         {"opponent's row without the round",
          text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("   2", 'w', '1')), PlayerLine(2, "B", " 0.0")}),
-         warn("Error: opponent in result has different pairing.")},
+         warn("Error: opponent in result has different pairing.", "Line 2, player 1 (A), round 1.")},
         {"opponent names someone else",
          text({"062 3", PlayerLine(1, "A", " 1.0", Block("   2", 'w', '1')),
                PlayerLine(2, "B", " 0.0", Block("   3", 'b', '0')), PlayerLine(3, "C", " 0.0", Block("   2", 'w', '1'))}),
-         warn("Error: opponent in result has different pairing.")},
+         warn("Error: opponent in result has different pairing.", "Line 2, player 1 (A), round 1.")},
         {"colour letter unknown", text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("   2", 'x', '1')), b}),
-         warn("Error: bad color in result.")},
+         warn("Error: bad color in result.", "Line 2, player 1 (A), round 1.")},
         {"no colour with an opponent", text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("   2", '-', '1')), b}),
-         warn("Error: bad color in result.")},
+         warn("Error: bad color in result.", "Line 2, player 1 (A), round 1.")},
         {"colour of a bye", text({"062 1", PlayerLine(1, "A", " 1.0", Block("0000", 'b', 'F'))}),
-         error("Error: color found for a non-played game.")},
+         error("Error: color found for a non-played game.", "Line 2, player 1 (A), round 1.")},
         {"result letter unknown", text({twoPlayers, PlayerLine(1, "Able, Anna", " 1.0", Block("   2", 'w', 'X')), b}),
-         warn("Error: bad score in result for player 1 (Able, Anna)")},
+         warn("Error: bad score in result for player 1 (Able, Anna)", "Line 2, player 1 (Able, Anna), round 1.")},
         {"bye without a letter",
          text({"062 1", PlayerLine(1, "A", " 1.0", Block("0000", '-', ' ') + Block("0000", '-', 'F'))}),
-         warn("Unknown or illegal result for a bye game.")},
-        {"bye with a game letter", text({"062 1", PlayerLine(1, "A", " 1.0", Block("0000", '-', '1'))}),
-         warn("Unknown or illegal result for a bye game.")},
+         warn("Unknown or illegal result for a bye game.", "Line 2, player 1 (A), round 1.")},
+        {"bye with a game letter",
+         text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("0000", '-', '1')),
+               PlayerLine(2, "B", " 0.0", Block("0000", '-', 'U'))}),
+         warn("Unknown or illegal result for a bye game.", "Line 2, player 1 (A), round 1.")},
         {"same colour twice, in either case",
          text({twoPlayers, PlayerLine(1, "A", " 1.5", Block("   2", 'w', '1') + Block("0000", '-', 'H')),
                PlayerLine(2, "B", " 0.5", Block("   1", 'W', '0') + Block("0000", '-', 'H'))}),
-         {{"Error: both players in result have same color.", MessageIcon::Warning},
-          {"Error: both players in result have same color.", MessageIcon::Warning}}},
+         {{"Error: both players in result have same color.\nLine 2, player 1 (A), round 1.", MessageIcon::Warning},
+          {"Error: both players in result have same color.\nLine 3, player 2 (B), round 1.", MessageIcon::Warning}}},
+        {"a bad letter deep in a large event, after blank lines",
+         DeepBadColor(), warn("Error: bad color in result.", "Line 15, player 12 (Player 12), round 3.")},
+        {"a bad letter among the byes asked for the next round",
+         text({twoPlayers, PlayerLine(1, "A", " 1.0", Block("   2", 'w', '1') + Block("0000", '-', 'Q')),
+               PlayerLine(2, "B", " 0.0", Block("   1", 'b', '0'))}),
+         warn("Unknown or illegal result for a bye game.", "Line 2, player 1 (A), round 2.")},
     };
 }
 
