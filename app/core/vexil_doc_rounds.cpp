@@ -133,6 +133,7 @@ void CVexilDoc::RunPairing()
 {
     CTournament& tournament = Tournament();
     AssignFirstRoundColors(tournament);
+    const CBusyScope busy(m_Ui);
     m_Ui.OpenProgress(ProgressKind::Pairing);
     tournament.m_Progress.callback = [this](int level, const std::string& text) { m_Ui.SetProgressText(level, text); };
     tournament.m_Progress.enabled = true;
