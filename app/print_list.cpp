@@ -54,7 +54,11 @@ void PrintList(const QTreeWidget& list, QPainter& painter, int page, bool printi
     const auto cell = [&](int column, int top) {
         return QRect(QPoint(spans[column].left, top), QPoint(spans[column].right - 1, top + lineHeight - 1));
     };
+    QFont titleFont = font;
+    titleFont.setWeight(QFont::Bold);
+    painter.setFont(titleFont);
     DrawCell(painter, QRect(characterWidth, 0, std::max(listWidth, painter.device()->width()), lineHeight), title);
+    painter.setFont(font);
     for (int column = 0; column < columns; ++column)
         DrawCell(painter, cell(column, lineHeight), header->text(column).left(LIST_HEADER_CHARACTERS));
     const sListPageRows pageRows = ListPageRows(rows, page);
