@@ -186,6 +186,7 @@ TEST_F(MainFrameTest, PrintSetupChangesPaperOrientationAndMargins)
 {
     QPrinter& printer = ApplicationPrinter();
     const QPageLayout before = printer.pageLayout();
+    const QPrinter::OutputFormat format = printer.outputFormat();
     printer.setOutputFormat(QPrinter::PdfFormat);
     bool shown = false;
     QTimer::singleShot(0, [&] {
@@ -204,6 +205,7 @@ TEST_F(MainFrameTest, PrintSetupChangesPaperOrientationAndMargins)
     frame->findChild<QAction*>(QString("cmd_%1").arg(ID_FILE_PRINT_SETUP))->trigger();
     const QPageLayout after = printer.pageLayout();
     printer.setPageLayout(before);
+    printer.setOutputFormat(format);
     ASSERT_TRUE(shown);
     EXPECT_EQ(after.pageSize().id(), QPageSize::Letter);
     EXPECT_EQ(after.orientation(), QPageLayout::Landscape);

@@ -21,7 +21,7 @@ namespace {
 // dialog left on it; the printer is handed back as it was found.
 class PrintJobsTest : public ViewFixture {
 protected:
-    PrintJobsTest()
+    PrintJobsTest() : m_Format(ApplicationPrinter().outputFormat()), m_Layout(ApplicationPrinter().pageLayout())
     {
         QPrinter& printer = ApplicationPrinter();
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -35,6 +35,8 @@ protected:
         printer.setPrintRange(QPrinter::AllPages);
         printer.setFromTo(0, 0);
         printer.setOutputFileName(QString());
+        printer.setOutputFormat(m_Format);
+        printer.setPageLayout(m_Layout);
     }
 
     std::filesystem::path PrintTo(const std::string& name)
@@ -71,6 +73,10 @@ protected:
         const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         return bytes.find("/FontDescriptor") != std::string::npos;
     }
+
+private:
+    const QPrinter::OutputFormat m_Format;
+    const QPageLayout m_Layout;
 };
 
 TEST_F(PrintJobsTest, OnePageOfCardsPrintsAfterARangeWasChosen)
