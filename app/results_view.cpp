@@ -13,9 +13,9 @@
 #include <numeric>
 
 #include "app/core/command_ids.h"
+#include "app/core/list_print_layout.h"
 #include "app/core/pairing_sheet_columns.h"
 #include "app/core/results_view_rows.h"
-#include "app/core/list_print_layout.h"
 #include "app/core/vexil_doc.h"
 #include "app/pairing_player_list.h"
 #include "app/print_list.h"
