@@ -1,22 +1,16 @@
 #include "app/card_printing.h"
 
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include <algorithm>
 
 #include "app/qt_card_canvas.h"
+#include "reports/views/print_settings.h"
 
 int PrintCardPages(QPrinter& printer, int pageCount, const CardPageDraw& draw)
 {
-    int first = 1;
-    int last = pageCount;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::max(1, printer.fromPage());
-        last = std::min(pageCount, std::max(first, printer.toPage()));
-    }
+    const auto [first, last] = PrintedPages(printer, pageCount);
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     QPainter painter(&printer);
     for (int number = first; number <= last; ++number) {
@@ -28,19 +22,12 @@ int PrintCardPages(QPrinter& printer, int pageCount, const CardPageDraw& draw)
     return std::max(0, last - first + 1);
 }
 
-void PrintCardsWithDialog(QPrinter& printer, QWidget* parent, const std::function<int()>& pageCount,
-                          const CardPageDraw& draw)
+void PrintCardsWithDialog(QWidget* parent, const std::function<int()>& pageCount, const CardPageDraw& draw)
 {
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintCardPages(printer, pageCount(), draw);
+    PrintWithDialog(parent, [&](QPrinter& printer) { PrintCardPages(printer, pageCount(), draw); });
 }
 
-void PreviewCards(QPrinter& printer, QWidget* parent, const std::function<int()>& pageCount, const CardPageDraw& draw)
+void PreviewCards(QWidget* parent, const std::function<int()>& pageCount, const CardPageDraw& draw)
 {
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setObjectName("print_preview");
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, parent,
-                     [&pageCount, &draw](QPrinter* target) { PrintCardPages(*target, pageCount(), draw); });
-    dialog.exec();
+    PreviewPrintJob(parent, [&](QPrinter& printer) { PrintCardPages(printer, pageCount(), draw); });
 }

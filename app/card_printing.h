@@ -13,8 +13,7 @@ using CardPageDraw = std::function<void(ICardCanvas& canvas, int page, const sCa
 
 // Prints pages 1..pageCount, or the range the printer was given; returns the pages printed.
 int PrintCardPages(QPrinter& printer, int pageCount, const CardPageDraw& draw);
-// The print dialog, then the pages.
-void PrintCardsWithDialog(QPrinter& printer, QWidget* parent, const std::function<int()>& pageCount,
-                          const CardPageDraw& draw);
+// The print dialog on the program's printer, then the pages.
+void PrintCardsWithDialog(QWidget* parent, const std::function<int()>& pageCount, const CardPageDraw& draw);
 // The preview; every pass counts and draws the pages afresh.
-void PreviewCards(QPrinter& printer, QWidget* parent, const std::function<int()>& pageCount, const CardPageDraw& draw);
+void PreviewCards(QWidget* parent, const std::function<int()>& pageCount, const CardPageDraw& draw);

@@ -13,6 +13,8 @@
 
 #include <utility>
 
+#include "app/help.h"
+
 namespace {
 
 QString ControlName(int id)
@@ -23,7 +25,7 @@ QString ControlName(int id)
 }  // namespace
 
 CExportExcel::CExportExcel(ExcelExportKind kind, sExcelTemplateState& templates,
-                           std::filesystem::path userTemplateFolder, QWidget* parent)
+                           std::filesystem::path userTemplateFolder, QWidget* parent, std::filesystem::path helpFolder)
     : QDialog(parent), m_nKind(kind), m_Templates(templates), m_UserTemplateFolder(std::move(userTemplateFolder))
 {
     setObjectName("dlg_172");
@@ -65,6 +67,8 @@ CExportExcel::CExportExcel(ExcelExportKind kind, sExcelTemplateState& templates,
 
     FillTemplates();
     m_Template->setCurrentIndex(PreselectedTemplateRow(m_Templates.templates, m_Templates.lastTemplate, kind));
+    if (!helpFolder.empty())
+        ConnectHelpKey(*this, std::move(helpFolder), "export_to_excel.html");
 }
 
 bool CExportExcel::OrderedByRanking() const

@@ -12,8 +12,9 @@ class QComboBox;
 class CExportExcel : public QDialog {
     Q_OBJECT
 public:
+    // F1 opens the dialog's help page from helpFolder, when one is given.
     CExportExcel(ExcelExportKind kind, sExcelTemplateState& templates, std::filesystem::path userTemplateFolder,
-                 QWidget* parent);
+                 QWidget* parent, std::filesystem::path helpFolder = {});
 
     bool OrderedByRanking() const;
     void accept() override;

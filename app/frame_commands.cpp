@@ -1,10 +1,9 @@
 #include "app/frame_commands.h"
 
-#include <QPageSetupDialog>
-
 #include "app/core/command_ids.h"
 #include "app/dlg_credits.h"
 #include "app/dlg_logo.h"
+#include "app/dlg_page_setup.h"
 #include "app/help.h"
 #include "app/main_frame.h"
 #include "app/options_sheet.h"
@@ -30,7 +29,7 @@ bool RunFrameDialogCommand(int id, CMainFrame& frame)
         RunPlayersSheet(frame.Document(), nullptr, &frame);
         return true;
     case ID_FILE_PRINT_SETUP:
-        QPageSetupDialog(&ApplicationPrinter(), &frame).exec();
+        CDlgPageSetup(ApplicationPrinter(), &frame).exec();
         return true;
     default:
         return false;

@@ -7,19 +7,29 @@
 #include "app/core/session.h"
 #include "app/url_opener.h"
 
-void OpenHelpTopic(const CVexilSession& session, const std::string& topic)
+void OpenHelpTopic(const std::filesystem::path& helpFolder, const std::string& topic)
 {
     // A topic without a page of its own opens the index, never a missing file.
-    const std::filesystem::path index = session.HelpFolder() / "index.html";
-    const std::filesystem::path page = topic.empty() ? index : session.HelpFolder() / topic;
+    const std::filesystem::path index = helpFolder / "index.html";
+    const std::filesystem::path page = topic.empty() ? index : helpFolder / topic;
     std::error_code unused;
     const bool present = std::filesystem::is_regular_file(page, unused);
     OpenUrl(QUrl::fromLocalFile(QString::fromStdString((present ? page : index).string())));
 }
 
-void ConnectHelpKey(QWidget& dialog, const CVexilSession& session, std::string topic)
+void OpenHelpTopic(const CVexilSession& session, const std::string& topic)
+{
+    OpenHelpTopic(session.HelpFolder(), topic);
+}
+
+void ConnectHelpKey(QWidget& dialog, std::filesystem::path helpFolder, std::string topic)
 {
     auto* shortcut = new QShortcut(QKeySequence::HelpContents, &dialog);
     QObject::connect(shortcut, &QShortcut::activated, &dialog,
-                     [&session, topic = std::move(topic)] { OpenHelpTopic(session, topic); });
+                     [helpFolder = std::move(helpFolder), topic = std::move(topic)] { OpenHelpTopic(helpFolder, topic); });
+}
+
+void ConnectHelpKey(QWidget& dialog, const CVexilSession& session, std::string topic)
+{
+    ConnectHelpKey(dialog, session.HelpFolder(), std::move(topic));
 }

@@ -77,11 +77,11 @@ bool CPairingCardsView::OnCommand(int id)
     switch (id) {
     case ID_FILE_PRINT:
         ApplicationPrinter().setPageOrientation(QPageLayout::Portrait);
-        PrintCardsWithDialog(ApplicationPrinter(), this, pageCount, draw);
+        PrintCardsWithDialog(this, pageCount, draw);
         return true;
     case ID_FILE_PRINT_PREVIEW:
         ApplicationPrinter().setPageOrientation(QPageLayout::Portrait);
-        PreviewCards(ApplicationPrinter(), this, pageCount, draw);
+        PreviewCards(this, pageCount, draw);
         return true;
     case ID_HELP_FINDER:
         emit HelpRequested("pairing_cards.html");

@@ -325,11 +325,11 @@ bool CPlayerCardsView::OnCommand(int id)
     switch (id) {
     case ID_FILE_PRINT:
         SetPrintOrientation(ApplicationPrinter());
-        PrintCardsWithDialog(ApplicationPrinter(), this, pageCount, draw);
+        PrintCardsWithDialog(this, pageCount, draw);
         return true;
     case ID_FILE_PRINT_PREVIEW:
         SetPrintOrientation(ApplicationPrinter());
-        PreviewCards(ApplicationPrinter(), this, pageCount, draw);
+        PreviewCards(this, pageCount, draw);
         return true;
     case ID_HELP_FINDER:
         emit HelpRequested("player_cards.html");

@@ -4,15 +4,13 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
 
 #include <vector>
 
 #include "app/core/command_ids.h"
+#include "app/core/list_print_layout.h"
 #include "app/core/vexil_doc.h"
 #include "app/player_list_widget.h"
 #include "app/players_sheet.h"
@@ -92,31 +90,24 @@ bool CPlayerView::OnCommand(int id)
     }
 }
 
+QString CPlayerView::PrintTitle() const
+{
+    return ToQString(ListPrintTitle(FromQString(m_Caption->text()), GetDocument().Tournament().m_Name));
+}
+
 void CPlayerView::PrintPlayers(QPrinter& printer) const
 {
-    constexpr int ROWS_PER_PAGE = 72;
-    QPainter painter(&printer);
-    const int pages = m_List->topLevelItemCount() / ROWS_PER_PAGE + 1;
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1)
-            printer.newPage();
-        PrintList(*m_List, painter, page, true);
-    }
+    PrintListPages(*m_List, printer, PrintTitle());
 }
 
 void CPlayerView::OnPrint()
 {
-    QPrintDialog dialog(&ApplicationPrinter(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintPlayers(ApplicationPrinter());
+    PrintWithDialog(this, [this](QPrinter& printer) { PrintPlayers(printer); });
 }
 
 void CPlayerView::OnPrintPreview()
 {
-    QPrintPreviewDialog dialog(&ApplicationPrinter(), this);
-    dialog.setObjectName("print_preview");
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintPlayers(*printer); });
-    dialog.exec();
+    PreviewPrintJob(this, [this](QPrinter& printer) { PrintPlayers(printer); });
 }
 
 void CPlayerView::TriggerCommand(int id)

@@ -22,6 +22,8 @@ public:
 
     // Every page of the list: 72 rows a page.
     void PrintPlayers(QPrinter& printer) const;
+    // The title line of the printed list.
+    QString PrintTitle() const;
 
     CPlayerListWidget* List() const { return m_List; }
     QLabel* Caption() const { return m_Caption; }

@@ -3,9 +3,11 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QTreeWidget>
 
 #include "app/core/list_print_layout.h"
+#include "reports/views/print_settings.h"
 #include "reports/views/qt_text.h"
 
 namespace {
@@ -20,7 +22,7 @@ void DrawCell(QPainter& painter, const QRect& cell, const QString& text)
 
 }  // namespace
 
-void PrintList(const QTreeWidget& list, QPainter& painter, int page, bool printing)
+void PrintList(const QTreeWidget& list, QPainter& painter, int page, bool printing, const QString& title)
 {
     painter.save();
     QFont font("Liberation Sans");
@@ -52,6 +54,11 @@ void PrintList(const QTreeWidget& list, QPainter& painter, int page, bool printi
     const auto cell = [&](int column, int top) {
         return QRect(QPoint(spans[column].left, top), QPoint(spans[column].right - 1, top + lineHeight - 1));
     };
+    QFont titleFont = font;
+    titleFont.setWeight(QFont::Bold);
+    painter.setFont(titleFont);
+    DrawCell(painter, QRect(characterWidth, 0, std::max(listWidth, painter.device()->width()), lineHeight), title);
+    painter.setFont(font);
     for (int column = 0; column < columns; ++column)
         DrawCell(painter, cell(column, lineHeight), header->text(column).left(LIST_HEADER_CHARACTERS));
     const sListPageRows pageRows = ListPageRows(rows, page);
@@ -60,4 +67,15 @@ void PrintList(const QTreeWidget& list, QPainter& painter, int page, bool printi
             DrawCell(painter, cell(column, ListRowTop(row - pageRows.first, lineHeight)),
                      list.topLevelItem(row)->text(column));
     painter.restore();
+}
+
+void PrintListPages(const QTreeWidget& list, QPrinter& printer, const QString& title)
+{
+    const auto [first, last] = PrintedPages(printer, list.topLevelItemCount() / LIST_ROWS_PER_PAGE + 1);
+    QPainter painter(&printer);
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
+            printer.newPage();
+        PrintList(list, painter, page, true, title);
+    }
 }

@@ -10,6 +10,8 @@ class QWidget;
 class CQtUi : public IUi {
 public:
     void SetParentWindow(QWidget* parent) { m_Parent = parent; }
+    // Where the dialogs opened here find their help pages.
+    void SetHelpFolder(std::filesystem::path folder) { m_HelpFolder = std::move(folder); }
 
     platform::MessageAnswer ShowMessage(const platform::sMessage& message) override;
     std::optional<std::filesystem::path> ChooseFileToOpen(const sFileChoice& choice) override;
@@ -30,6 +32,7 @@ public:
 private:
     QPointer<QWidget> m_Parent;
     QPointer<CProgressDlg> m_Progress;
+    std::filesystem::path m_HelpFolder;
 };
 
 // "Name (*.a)|*.a|All Files (*.*)|*.*||" in Qt's form "Name (*.a);;All Files (*.*)".

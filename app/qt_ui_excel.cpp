@@ -6,7 +6,7 @@
 bool CQtUi::ChooseExcelTemplate(ExcelExportKind kind, sExcelTemplateState& templates, bool& orderedByRanking,
                                 const std::filesystem::path& userTemplateFolder)
 {
-    CExportExcel dialog(kind, templates, userTemplateFolder, m_Parent);
+    CExportExcel dialog(kind, templates, userTemplateFolder, m_Parent, m_HelpFolder);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     orderedByRanking = dialog.OrderedByRanking();

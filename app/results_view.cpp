@@ -5,9 +5,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -16,6 +13,7 @@
 #include <numeric>
 
 #include "app/core/command_ids.h"
+#include "app/core/list_print_layout.h"
 #include "app/core/pairing_sheet_columns.h"
 #include "app/core/results_view_rows.h"
 #include "app/core/vexil_doc.h"
@@ -192,15 +190,14 @@ void CResultsView::ShowContextMenu(const QPoint& position)
     menu.exec(m_List->viewport()->mapToGlobal(position));
 }
 
+QString CResultsView::PrintTitle() const
+{
+    return ToQString(ListPrintTitle(FromQString(m_Caption->text()), GetDocument().Tournament().m_Name));
+}
+
 void CResultsView::PrintPages(QPrinter& printer) const
 {
-    QPainter painter(&printer);
-    const int pages = m_List->topLevelItemCount() / 72 + 1;
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1)
-            printer.newPage();
-        PrintList(*m_List, painter, page, true);
-    }
+    PrintListPages(*m_List, printer, PrintTitle());
 }
 
 bool CResultsView::HandlesViewCommand(int id) const
@@ -217,19 +214,12 @@ bool CResultsView::OnCommand(int id)
     case ID_EXPORT_EXCEL:
         GetDocument().OnExcelPairing(ShownPlayers());
         return true;
-    case ID_FILE_PRINT: {
-        QPrintDialog dialog(&ApplicationPrinter(), this);
-        if (dialog.exec() == QDialog::Accepted)
-            PrintPages(ApplicationPrinter());
+    case ID_FILE_PRINT:
+        PrintWithDialog(this, [this](QPrinter& printer) { PrintPages(printer); });
         return true;
-    }
-    case ID_FILE_PRINT_PREVIEW: {
-        QPrintPreviewDialog dialog(&ApplicationPrinter(), this);
-        dialog.setObjectName(QStringLiteral("print_preview"));
-        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintPages(*printer); });
-        dialog.exec();
+    case ID_FILE_PRINT_PREVIEW:
+        PreviewPrintJob(this, [this](QPrinter& printer) { PrintPages(printer); });
         return true;
-    }
     default:
         return false;
     }

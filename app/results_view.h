@@ -20,6 +20,8 @@ public:
 
     // The list on the printer's pages, 72 rows a page below the header line.
     void PrintPages(QPrinter& printer) const;
+    // The title line of the printed list.
+    QString PrintTitle() const;
 
 private:
     CPlayer* SelectedPlayer() const;

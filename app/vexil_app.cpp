@@ -38,6 +38,7 @@ bool CVexilApp::InitInstance(const sCommandLine& commandLine)
     m_Session.LoadSettings(m_Settings);
     m_MainFrame = std::make_unique<CMainFrame>(m_Session, m_Ui, m_Settings);
     m_Ui.SetParentWindow(m_MainFrame.get());
+    m_Ui.SetHelpFolder(m_Session.HelpFolder());
     CVexilDoc& document = m_MainFrame->Document();
 
     std::vector<std::filesystem::path> recent;

@@ -16,8 +16,10 @@ void CExcelUiHost::StoreDefaultTemplate(ExcelExportKind kind, const std::string&
     m_Ui.StoreSetting(SETTINGS_SECTION, ExcelKindInfo(kind).settingKey, path);
 }
 
+// The wait cursor lasts as long as the progress window: the export blocks the program meanwhile.
 void CExcelUiHost::OpenProgress()
 {
+    m_Ui.SetBusy(true);
     m_Ui.OpenProgress(ProgressKind::ExcelExport);
     m_Ui.UpdateProgressBar(1, 1);
     m_Ui.UpdateProgressBar(2, 0);
@@ -26,6 +28,7 @@ void CExcelUiHost::OpenProgress()
 void CExcelUiHost::CloseProgress()
 {
     m_Ui.CloseProgress();
+    m_Ui.SetBusy(false);
 }
 
 void CExcelUiHost::SetProgressRange(int count)

@@ -33,3 +33,8 @@ int ListColumnWidth(const std::string& header, const std::vector<std::string>& i
         width = std::max(width, static_cast<int>(item.size()));
     return width;
 }
+
+std::string ListPrintTitle(const std::string& caption, const std::string& tournamentName)
+{
+    return tournamentName.empty() ? caption : caption + " of " + tournamentName;
+}

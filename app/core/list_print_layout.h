@@ -25,6 +25,9 @@ int ListPageCount(int rowCount);
 std::vector<sListColumnSpan> ListColumnSpans(const std::vector<int>& widths, int characterWidth);
 // A column's width in characters: its longest text, the header cut to its measured length.
 int ListColumnWidth(const std::string& header, const std::vector<std::string>& items);
+// The line above a printed list's header: what the list is, and of which tournament, as the
+// reports head their pages ("Players list and ranking after round 2 of Spring Open").
+std::string ListPrintTitle(const std::string& caption, const std::string& tournamentName);
 // The top of the band of row i of a page (the header's band is at line 1).
 inline int ListRowTop(int rowOnPage, int lineHeight)
 {

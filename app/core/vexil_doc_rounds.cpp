@@ -146,6 +146,7 @@ bool CVexilDoc::RunPairing()
     // Watched from before the Buchholz first round, which pairs the whole round itself.
     const CPairingWatch watch(r);
     AssignFirstRoundColors(tournament);
+    const CBusyScope busy(m_Ui);
     m_Ui.OpenProgress(ProgressKind::Pairing);
     tournament.m_Progress.callback = [this](int level, const std::string& text) { m_Ui.SetProgressText(level, text); };
     tournament.m_Progress.enabled = true;

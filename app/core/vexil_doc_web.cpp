@@ -170,8 +170,11 @@ void CVexilDoc::OnPublishToWeb()
     site.options = options;
     site.federations = FederationTable();
     site.now = std::time(nullptr);
-    MakeSiteTree(CSiteFolder(site.siteDir), g_RoundsPaired);
-    CWebPublisher(tournament, site).Publish();
+    {
+        const CBusyScope busy(m_Ui);
+        MakeSiteTree(CSiteFolder(site.siteDir), g_RoundsPaired);
+        CWebPublisher(tournament, site).Publish();
+    }
     m_Ui.OpenInBrowser(FileUrl(site.siteDir / "index.html"));
 }
 

@@ -8,8 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -196,12 +195,7 @@ sReportPageLayout CRankingView::PrintReport(QPrinter& printer)
     const int margin = std::max(0, GetDocument().Session().m_PrintLeftMargin);
     const sReportPageLayout layout = ReportPageLayout(extent, printedLines, page.height() / L - margin);
 
-    int firstPage = 1;
-    int lastPage = layout.pageCount;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        firstPage = std::max(1, printer.fromPage());
-        lastPage = std::min(layout.pageCount, std::max(firstPage, printer.toPage()));
-    }
+    const auto [firstPage, lastPage] = PrintedPages(printer, layout.pageCount);
     QPainter painter(&printer);
     painter.setFont(font);
     for (int pageNumber = firstPage; pageNumber <= lastPage; ++pageNumber) {
@@ -258,21 +252,14 @@ void CRankingView::ShowContextMenu(const QPoint& globalPosition)
 
 void CRankingView::OnPrint()
 {
-    QPrinter& printer = ApplicationPrinter();
-    SetPrintOrientation(printer);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintReport(printer);
+    SetPrintOrientation(ApplicationPrinter());
+    PrintWithDialog(this, [this](QPrinter& printer) { PrintReport(printer); });
 }
 
 void CRankingView::OnPrintPreview()
 {
-    QPrinter& printer = ApplicationPrinter();
-    SetPrintOrientation(printer);
-    QPrintPreviewDialog dialog(&printer, this);
-    dialog.setObjectName("print_preview");
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintReport(*printer); });
-    dialog.exec();
+    SetPrintOrientation(ApplicationPrinter());
+    PreviewPrintJob(this, [this](QPrinter& printer) { PrintReport(printer); });
 }
 
 void CRankingView::OnHelp()

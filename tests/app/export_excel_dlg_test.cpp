@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include "app/export_excel_dlg.h"
+#include "app/url_opener.h"
 #include "support/artifacts.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -69,6 +71,24 @@ TEST(ExportExcelDialog, TypedTextBecomesUserTemplateTwo)
     EXPECT_EQ(values.lastTemplate, TEMPLATE_USER);
     EXPECT_EQ(values.templates, (std::vector<std::string>{"--- no template ---", "- default template -",
                                                           "/t/typed.xltx", "/t/mine.xltx"}));
+}
+
+TEST(ExportExcelDialog, F1OpensItsHelpPage)
+{
+    CScratchFolder folder;
+    const std::filesystem::path page = folder.Write("help/export_to_excel.html", "<html></html>");
+    std::vector<QUrl> opened;
+    const UrlOpener previous = SetUrlOpener([&opened](const QUrl& url) { opened.push_back(url); });
+    sDialogState values;
+    sExcelTemplateState state = values.State();
+    CExportExcel dialog(EXCEL_PAIRING_LIST, state, "/t", nullptr, folder.Path() / "help");
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    SetUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].toLocalFile().toStdString(), page.string());
 }
 
 }  // namespace

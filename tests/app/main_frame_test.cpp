@@ -1,16 +1,23 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/core/command_ids.h"
 #include "app/core/command_table.h"
 #include "app/qt_settings_store.h"
 #include "app_fixture.h"
+#include "reports/views/print_settings.h"
 #include "support/fixture_files.h"
 
 namespace {
@@ -172,6 +179,38 @@ TEST_F(MainFrameTest, DroppedFileOpens)
     EXPECT_EQ(frame->Document().GetPathName(), path);
     EXPECT_FALSE(frame->Document().IsModified());
     EXPECT_GT(g_PlayerCount, 0);
+}
+
+// Print Setup works on any printer, a PDF printer too, and its choice holds for the next print.
+TEST_F(MainFrameTest, PrintSetupChangesPaperOrientationAndMargins)
+{
+    QPrinter& printer = ApplicationPrinter();
+    const QPageLayout before = printer.pageLayout();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        auto* paper = dialog->findChild<QComboBox*>("paper_size");
+        ASSERT_NE(paper, nullptr);
+        paper->setCurrentIndex(paper->findText(QPageSize::name(QPageSize::Letter)));
+        dialog->findChild<QRadioButton*>("landscape")->setChecked(true);
+        dialog->findChild<QDoubleSpinBox*>("margin_left")->setValue(25.0);
+        dialog->findChild<QDoubleSpinBox*>("margin_top")->setValue(12.5);
+        Screenshot(*dialog, "print_setup");
+        dialog->accept();
+    });
+    frame->findChild<QAction*>(QString("cmd_%1").arg(ID_FILE_PRINT_SETUP))->trigger();
+    const QPageLayout after = printer.pageLayout();
+    printer.setPageLayout(before);
+    printer.setOutputFormat(format);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(after.pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(after.orientation(), QPageLayout::Landscape);
+    EXPECT_DOUBLE_EQ(after.margins(QPageLayout::Millimeter).left(), 25.0);
+    EXPECT_DOUBLE_EQ(after.margins(QPageLayout::Millimeter).top(), 12.5);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QPrinter>
 #include <QTest>
 
+#include <cstring>
+
 #include "app/core/command_ids.h"
 #include "app/player_list_widget.h"
 #include "player_pages_fixture.h"
@@ -113,6 +115,16 @@ TEST_F(PlayerViewTest, TeamTournamentShowsBoardPointsAfterTheScore)
         boardPoints << list.topLevelItem(list.RowOf(&Player(position)))->text(4);
     EXPECT_EQ(boardPoints, (QStringList{"2.5", "1.5", "2.0", "2.0"}));
     g_TeamTournament = 0;
+}
+
+// The printed list is headed by what it is and the tournament's name.
+TEST_F(PlayerViewTest, PrintedListIsTitledWithTheTournament)
+{
+    BuildSixPlayers();
+    std::strcpy(Tournament().m_Name, "Spring Open");
+    CPlayerView view(document);
+    view.RefreshView();
+    EXPECT_EQ(view.PrintTitle(), "Players list and ranking after round 2 of Spring Open");
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ void CScriptedUi::CloseProgress() {}
 
 void CScriptedUi::SetBusy(bool busy)
 {
+    if (busy && m_BusyDepth == 0)
+        ++m_BusySpans;
     m_BusyDepth += busy ? 1 : -1;
     EXPECT_GE(m_BusyDepth, 0) << "wait cursor ended more often than begun";
 }

@@ -47,8 +47,9 @@ public:
     void UpdateProgressBar(int op, int value) override;
     void CloseProgress() override;
     void SetBusy(bool busy) override;
-    // Whether a wait cursor is shown now.
+    // Whether a wait cursor is shown now; how often one was switched on from none.
     bool IsBusy() const { return m_BusyDepth > 0; }
+    int BusySpans() const { return m_BusySpans; }
 
     // The Website Generation dialog: each call takes the next answer, which edits the
     // values it is shown or cancels with nullopt; what was shown and opened is kept.
@@ -89,6 +90,7 @@ private:
     std::vector<sTrfImportOffer> m_TrfOffers;
     std::vector<std::string> m_ProgressTexts;
     int m_BusyDepth = 0;
+    int m_BusySpans = 0;
     std::deque<WebDialogAnswer> m_WebDialogAnswers;
     std::vector<sWebDialogValues> m_WebDialogsShown;
     std::vector<std::string> m_OpenedUrls;

@@ -1,0 +1,123 @@
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "app/core/command_ids.h"
+#include "app/pairing_cards_view.h"
+#include "pdf_pages.h"
+#include "reports/views/print_settings.h"
+#include "reports/views/report_views.h"
+#include "view_fixture.h"
+
+namespace {
+
+// The program's printer writes PDF files of the test, with the page range a previous print
+// dialog left on it; the printer is handed back as it was found.
+class PrintJobsTest : public ViewFixture {
+protected:
+    PrintJobsTest() : m_Format(ApplicationPrinter().outputFormat()), m_Layout(ApplicationPrinter().pageLayout())
+    {
+        QPrinter& printer = ApplicationPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+    }
+    ~PrintJobsTest() override
+    {
+        QPrinter& printer = ApplicationPrinter();
+        printer.setPrintRange(QPrinter::AllPages);
+        printer.setFromTo(0, 0);
+        printer.setOutputFileName(QString());
+        printer.setOutputFormat(m_Format);
+        printer.setPageLayout(m_Layout);
+    }
+
+    std::filesystem::path PrintTo(const std::string& name)
+    {
+        const std::filesystem::path path = folder.Path() / (name + ".pdf");
+        ApplicationPrinter().setOutputFileName(QString::fromStdString(path.string()));
+        return path;
+    }
+
+    // Runs action on the next modal window once it is shown.
+    static void OnNextModal(std::function<void(QWidget&)> action)
+    {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            action(*modal);
+        });
+        poll->start();
+    }
+    static void AcceptPrintDialog()
+    {
+        OnNextModal([](QWidget& modal) { qobject_cast<QPrintDialog*>(&modal)->accept(); });
+    }
+
+    // A page with text on it carries a font; a blank page carries none.
+    static bool HasPrintedText(const std::filesystem::path& pdf)
+    {
+        std::ifstream file(pdf, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        return bytes.find("/FontDescriptor") != std::string::npos;
+    }
+
+private:
+    const QPrinter::OutputFormat m_Format;
+    const QPageLayout m_Layout;
+};
+
+TEST_F(PrintJobsTest, OnePageOfCardsPrintsAfterARangeWasChosen)
+{
+    BuildSixPlayersInDocument();
+    g_CurrentRound = 2;
+    CPairingCardsView view(document, nullptr);
+    ASSERT_EQ(view.PageCount(), 1);
+    const std::filesystem::path pdf = PrintTo("pairing_cards");
+    AcceptPrintDialog();
+    ASSERT_TRUE(view.OnCommand(ID_FILE_PRINT));
+    ASSERT_EQ(PdfPages(pdf).size(), 1u);
+    EXPECT_TRUE(HasPrintedText(pdf));
+    KeepArtifact(TestName(), pdf);
+}
+
+TEST_F(PrintJobsTest, AReportPrintsWholeAndLeavesNoRangeBehind)
+{
+    BuildSixPlayersInDocument();
+    Show(4);
+    CReportRanking view(document, nullptr);
+    const std::filesystem::path pdf = PrintTo("ranking");
+    AcceptPrintDialog();
+    ASSERT_TRUE(view.OnCommand(ID_FILE_PRINT));
+    EXPECT_TRUE(HasPrintedText(pdf));
+    EXPECT_EQ(ApplicationPrinter().printRange(), QPrinter::AllPages);
+    KeepArtifact(TestName(), pdf);
+}
+
+TEST_F(PrintJobsTest, APreviewDrawsEveryPage)
+{
+    BuildSixPlayersInDocument();
+    g_CurrentRound = 2;
+    CPairingCardsView view(document, nullptr);
+    QPrinter::PrintRange rangeWhilePreviewed = QPrinter::PageRange;
+    OnNextModal([&rangeWhilePreviewed](QWidget& modal) {
+        rangeWhilePreviewed = ApplicationPrinter().printRange();
+        qobject_cast<QPrintPreviewDialog*>(&modal)->reject();
+    });
+    ASSERT_TRUE(view.OnCommand(ID_FILE_PRINT_PREVIEW));
+    EXPECT_EQ(rangeWhilePreviewed, QPrinter::AllPages);
+}
+
+}  // namespace
