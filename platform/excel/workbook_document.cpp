@@ -264,9 +264,24 @@ void CWorkbookDocument::Insert(int sheet, InsertAxis axis, int at, int count)
         model.InsertRows(at, count);
     else
         model.InsertColumns(at, count);
+    const std::string& inserted = SheetName(sheet);
     for (pugi::xml_node name = m_Workbook->child("workbook").child("definedNames").child("definedName"); name;
          name = name.next_sibling("definedName"))
-        name.text() = ShiftReferences(name.text().get(), SheetName(sheet), axis, at, count).c_str();
+        name.text() = ShiftReferences(name.text().get(), "", inserted, axis, at, count).c_str();
+    for (sSheet& each : m_Sheets)
+        each.model.RewriteFormulas([&](const std::string& formula) {
+            return ShiftReferences(formula, each.name, inserted, axis, at, count);
+        });
+    // The copied block is still on the sheet: it moves, and its formulas with it.
+    if (clipboard) {
+        const std::string& own = SheetName(clipboard->sheet);
+        for (auto& [offset, row] : clipboard->rowData)
+            for (auto& [column, cell] : row.cells)
+                if (cell.kind == CellKind::Formula)
+                    cell.formula = ShiftReferences(cell.formula, own, inserted, axis, at, count);
+        if (clipboard->sheet == sheet && clipboard->rows == (axis == InsertAxis::Rows) && clipboard->origin >= at)
+            clipboard->origin += count;
+    }
 }
 
 std::string CWorkbookDocument::SaveBytes() const
