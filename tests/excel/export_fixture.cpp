@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "platform/clock.h"
+#include "platform/excel/ooxml_package.h"
+#include "support/fixture_files.h"
 #include "support/artifacts.h"
 #include "support/workbook_dump.h"
 
@@ -35,6 +37,28 @@ std::string ExcelExportTest::Export(ExcelExportKind kind, const std::function<vo
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     KeepArtifact(std::string(test->test_suite_name()) + "_" + test->name(), shown.files.back());
     return DumpWorkbook(shown.files.back());
+}
+
+std::filesystem::path ExcelExportTest::UserTemplate(std::string_view shipped,
+                                                   const std::map<std::string, std::string>& parts)
+{
+    const std::string name(shipped);
+    auto package = xl::ReadPackage(ReadFileBytes(std::filesystem::path(VEXIL_TEMPLATES_DIR) / name));
+    if (!package) {
+        ADD_FAILURE() << "no shipped template " << name;
+        return {};
+    }
+    for (const auto& [part, xml] : parts)
+        (*package)[part] = xml;
+    return scratch.Write("user-" + name, *xl::PackageBytes(*package));
+}
+
+std::string ExcelExportTest::ExportWith(ExcelExportKind kind, const std::filesystem::path& path,
+                                        const std::function<void(CPlaceholderSheet&)>& fill)
+{
+    settings.templates.push_back(path.string());
+    settings.lastTemplate = 2;
+    return Export(kind, fill);
 }
 
 void ExcelExportTest::DescribeTournament()
