@@ -4,6 +4,7 @@
 #include "export_fixture.h"
 #include "reports/excel/excel_values.h"
 #include "support/artifacts.h"
+#include "support/fixture_files.h"
 #include "support/workbook_dump.h"
 
 namespace {
@@ -33,6 +34,18 @@ TEST_F(ExcelExportTest, FormulasOfAUserTemplateFollowTheCopiedRows)
         EXPECT_NE(dump.find(formula), std::string::npos) << formula << "\n" << dump;
     }
     EXPECT_NE(dump.find("C12 f '=SUM(C4:C11)'"), std::string::npos) << dump;
+}
+
+TEST_F(ExcelExportTest, SampleColoursGivenAsRgbColourTheCrossTable)
+{
+    BuildSixPlayers();
+    // The samples of the diagonal and of black games are the RGB values of 50% and 40% grey.
+    const std::string styles = ReadFileBytes(FixturePath("excel/rgb_sample_styles.xml"));
+    const std::string dump = ExportWith(EXCEL_CROSS_TABLE, UserTemplate("CrossTable.xltx", {{"xl/styles.xml", styles}}),
+                                        [&](CPlaceholderSheet& sheet) { FillCrossTable(sheet, tournament, "", false); });
+    const std::string report = dump.substr(0, dump.find("sheet \"Colours\""));
+    EXPECT_NE(report.find("G6 n None fmt=General fill=indexed 23"), std::string::npos) << report;
+    EXPECT_NE(report.find("fill=indexed 55"), std::string::npos) << report;
 }
 
 }  // namespace
