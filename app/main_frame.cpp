@@ -24,6 +24,7 @@
 #include "app/program_icon.h"
 #include "app/toolbar_icons.h"
 #include "app/slot_views.h"
+#include "app/splitter_view.h"
 #include "reports/views/qt_text.h"
 #include "reports/views/vexil_view.h"
 
@@ -168,9 +169,22 @@ CVexilView* CMainFrame::ActiveView() const
     return qobject_cast<CVexilView*>(active->widget());
 }
 
+CVexilView* CMainFrame::CommandView(int id) const
+{
+    // The list exports of the Report menu run on the list the user sees: the overview's
+    // pane while the overview is shown, else the list's own view.
+    const int listSlot = id == ID_EXCEL_PAIRING ? SLOT_RESULTS : id == ID_EXCEL_RANKING ? SLOT_PLAYERS : -1;
+    if (listSlot < 0)
+        return ActiveView();
+    if (IsViewShown(SLOT_OVERVIEW))
+        if (const auto* overview = qobject_cast<CSplitterView*>(SlotView(SLOT_OVERVIEW)))
+            return listSlot == SLOT_RESULTS ? overview->ResultsPane() : overview->PlayersPane();
+    return IsViewShown(listSlot) ? SlotView(listSlot) : ActiveView();
+}
+
 void CMainFrame::RunCommand(int id)
 {
-    CVexilView* view = ActiveView();
+    CVexilView* view = CommandView(id);
     if (!(view != nullptr && view->OnCommand(id)) && !m_Document.OnCommand(id))
         OnFrameCommand(id);
     RefreshCommandStates();

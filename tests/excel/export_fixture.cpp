@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/excel/ooxml_package.h"
+#include "reports/list_columns.h"
 #include "support/fixture_files.h"
 #include "support/artifacts.h"
 #include "support/workbook_dump.h"
@@ -69,7 +70,7 @@ void ExcelExportTest::DescribeTournament()
     tournament.m_EndDate.Set(2026, 4, 5);
 }
 
-std::vector<const CPlayer*> ExcelExportTest::ResultRows()
+std::vector<sPairingListRow> ExcelExportTest::ResultRows()
 {
     std::vector<const CPlayer*> paired;
     std::vector<const CPlayer*> unpaired;
@@ -85,7 +86,10 @@ std::vector<const CPlayer*> ExcelExportTest::ResultRows()
         return a->GetTable(g_CurrentRound) < b->GetTable(g_CurrentRound);
     });
     paired.insert(paired.end(), unpaired.begin(), unpaired.end());
-    return paired;
+    std::vector<sPairingListRow> rows;
+    for (const CPlayer* player : paired)
+        rows.push_back({player, CellText(ResultCell, player)});
+    return rows;
 }
 
 std::string PlaceholdersLeft(std::string_view dump)

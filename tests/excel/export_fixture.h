@@ -28,7 +28,7 @@ protected:
     std::string ExportWith(ExcelExportKind kind, const std::filesystem::path& path,
                            const std::function<void(CPlaceholderSheet&)>& fill);
     // The rows of the results list of g_CurrentRound: white or unpaired players by table.
-    static std::vector<const CPlayer*> ResultRows();
+    static std::vector<sPairingListRow> ResultRows();
 
     CScratchFolder scratch;
     CShownWorkbooks shown;
