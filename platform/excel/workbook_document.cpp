@@ -176,6 +176,11 @@ CWorkbookDocument CWorkbookDocument::Open(const std::filesystem::path& path)
     if (!file || std::filesystem::is_directory(path, error))
         RefuseFile(origin, "could not be found.");
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return FromBytes(bytes, origin);
+}
+
+CWorkbookDocument CWorkbookDocument::FromBytes(std::string_view bytes, const std::string& origin)
+{
     auto parts = ReadPackage(bytes);
     if (!parts)
         RefuseFile(origin, "is not a workbook: its format is not valid.");
