@@ -250,6 +250,8 @@ int CStyleTable::ColorIndexOf(int style) const
         index = ColorIndexOfFileIndex(indexed.as_int());
     else if (const pugi::xml_attribute rgb = color.attribute("rgb"))
         index = ColorIndexOfRgb(rgb.value());
+    else if (const pugi::xml_attribute theme = color.attribute("theme"))
+        index = ColorIndexOfTheme(m_ThemeColors, theme.as_int(-1), color.attribute("tint").as_double());
     return index.value_or(XL_COLOR_NONE);
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/excel/color_palette.h"
 #include "platform/excel/ole_errors.h"
 #include "platform/excel/sheet_xml.h"
 #include "platform/excel/xml_text.h"
@@ -219,6 +220,9 @@ CWorkbookDocument CWorkbookDocument::FromParts(PartMap parts, const std::string&
         book.m_SharedStringsPart = ResolveTarget(book.m_WorkbookPart, strings.attribute("Target").value());
     if (!book.m_Styles.Load(book.m_StylesPart.empty() ? std::string() : parts[book.m_StylesPart]))
         RefuseFile(origin, "is not a workbook: its styles are damaged.");
+    if (const pugi::xml_node theme = FindRelationship(relationships, "theme"))
+        book.m_Styles.SetThemeColors(
+            ReadThemeColors(parts[ResolveTarget(book.m_WorkbookPart, theme.attribute("Target").value())]));
     const std::vector<std::string> sharedStrings =
         book.m_SharedStringsPart.empty() ? std::vector<std::string>() : ReadSharedStrings(parts[book.m_SharedStringsPart]);
 
@@ -231,9 +235,14 @@ CWorkbookDocument CWorkbookDocument::FromParts(PartMap parts, const std::string&
         if (!Parse(*sheet.xml, parts[part]) || !sheet.xml->child("worksheet"))
             RefuseFile(origin, "is not a workbook: a worksheet is damaged.");
         ReadSheetXml(*sheet.xml, sharedStrings, sheet.model);
-        for (auto& [number, row] : sheet.model.rows)
+        // A format that names no cell format would make the saved workbook unreadable.
+        for (auto& [number, row] : sheet.model.rows) {
+            row.style = book.m_Styles.Checked(row.style);
             for (auto& [column, cell] : row.cells)
                 cell.style = book.m_Styles.Checked(cell.style);
+        }
+        for (auto& [number, column] : sheet.model.columns)
+            column.style = book.m_Styles.Checked(column.style);
         book.m_Sheets.push_back(std::move(sheet));
     }
     if (book.m_Sheets.empty())
