@@ -171,15 +171,22 @@ CVexilView* CMainFrame::ActiveView() const
 
 CVexilView* CMainFrame::CommandView(int id) const
 {
-    // The list exports of the Report menu run on the list the user sees: the overview's
-    // pane while the overview is shown, else the list's own view.
+    // The list exports of the Report menu run on the list the user sees: the list's own view
+    // or the overview's pane when one of them is active, else the overview's pane while the
+    // overview is shown, else the list's own view.
+    CVexilView* const active = ActiveView();
     const int listSlot = id == ID_EXCEL_PAIRING ? SLOT_RESULTS : id == ID_EXCEL_RANKING ? SLOT_PLAYERS : -1;
     if (listSlot < 0)
-        return ActiveView();
-    if (IsViewShown(SLOT_OVERVIEW))
-        if (const auto* overview = qobject_cast<CSplitterView*>(SlotView(SLOT_OVERVIEW)))
-            return listSlot == SLOT_RESULTS ? overview->ResultsPane() : overview->PlayersPane();
-    return IsViewShown(listSlot) ? SlotView(listSlot) : ActiveView();
+        return active;
+    CVexilView* const own = SlotView(listSlot);
+    CVexilView* pane = nullptr;
+    if (const auto* overview = qobject_cast<CSplitterView*>(SlotView(SLOT_OVERVIEW)))
+        pane = listSlot == SLOT_RESULTS ? overview->ResultsPane() : overview->PlayersPane();
+    if (active != nullptr && (active == own || active == pane))
+        return active;
+    if (pane != nullptr && IsViewShown(SLOT_OVERVIEW))
+        return pane;
+    return own != nullptr && IsViewShown(listSlot) ? own : active;
 }
 
 void CMainFrame::RunCommand(int id)

@@ -1,5 +1,6 @@
 // Report › Excel Report Pairing exports the results list in the order the view shows it.
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -45,11 +46,19 @@ protected:
         };
     }
 
-    QTreeWidget& ResultsList() const
+    QTreeWidget& OverviewList() const
     {
         auto* overview = dynamic_cast<CSplitterView*>(frame->SlotView(SLOT_OVERVIEW));
         EXPECT_NE(overview, nullptr);
         return *overview->ResultsPane()->findChild<QTreeWidget*>("ctl_1018");
+    }
+
+    static void ClickHeader(const QTreeWidget& list, int section)
+    {
+        const QHeaderView* header = list.header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                                 header->height() / 2));
     }
 
     // The texts of one column of the shown list, rows that have a name in "White" only.
@@ -86,11 +95,9 @@ protected:
 
 TEST_F(ResultsViewExcel, TheReportMenuExportFollowsTheSortedView)
 {
-    QTreeWidget& list = ResultsList();
+    QTreeWidget& list = OverviewList();
     const std::vector<std::string> byTable = ShownWhiteNames(list);
-    const QHeaderView* header = list.header();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2));
+    ClickHeader(list, 1);
     const std::vector<std::string> names = ShownWhiteNames(list);
     ASSERT_GT(names.size(), 2u);
     ASSERT_NE(names, byTable);
@@ -112,6 +119,22 @@ TEST_F(ResultsViewExcel, TheReportMenuExportFollowsTheSortedView)
     exported.resize(std::min(exported.size(), names.size()));
     EXPECT_EQ(exported, names);
     EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(ResultsViewExcel, TheActivePairingsViewIsExportedRatherThanTheOverview)
+{
+    frame->RunCommand(ID_VIEW_PAIRINGS_RESULTS);
+    QMdiSubWindow* window = frame->SlotWindow(SLOT_RESULTS);
+    ASSERT_NE(window, nullptr);
+    QTreeWidget& list = *window->widget()->findChild<QTreeWidget*>("ctl_1018");
+    ClickHeader(list, 3);
+    const std::vector<std::string> names = ShownWhiteNames(list);
+    ASSERT_NE(names, ShownWhiteNames(OverviewList()));
+
+    ui.ExpectExcelDialog(Choose(TEMPLATE_NONE));
+    frame->RunCommand(ID_EXCEL_PAIRING);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(WorkbookColumn("B", 2), names);
 }
 
 }  // namespace
