@@ -1,5 +1,6 @@
 // Report › Excel Report Pairing exports the results list in the order the view shows it.
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTreeWidget>
@@ -126,6 +127,10 @@ TEST_F(ResultsViewExcel, TheActivePairingsViewIsExportedRatherThanTheOverview)
     frame->RunCommand(ID_VIEW_PAIRINGS_RESULTS);
     QMdiSubWindow* window = frame->SlotWindow(SLOT_RESULTS);
     ASSERT_NE(window, nullptr);
+    // Side by side, so that the overview is shown too.
+    frame->MdiArea()->tileSubWindows();
+    frame->MdiArea()->setActiveSubWindow(window);
+    ASSERT_TRUE(frame->IsViewShown(SLOT_OVERVIEW));
     QTreeWidget& list = *window->widget()->findChild<QTreeWidget*>("ctl_1018");
     ClickHeader(list, 3);
     const std::vector<std::string> names = ShownWhiteNames(list);
