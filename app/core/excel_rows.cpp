@@ -1,7 +1,5 @@
 #include "app/core/excel_rows.h"
 
-#include <algorithm>
-
 #include "reports/list_column_table.h"
 #include "tournament/tournament.h"
 

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "app/core/results_entry.h"
 #include "app/core/results_view_rows.h"
+#include "app/core/round_byes.h"
 #include "support/tournament_fixture.h"
 
 namespace {
@@ -93,6 +95,28 @@ TEST_F(ResultsViewRowsTest, SortingAndThePairingListFollowTheShownOrder)
         EXPECT_EQ(listed[k].player, rows[k].player);
         EXPECT_EQ(listed[k].result, table.rows[k][5]);
     }
+}
+
+class TeamForfeitRowsTest : public TournamentFixture {};
+
+TEST_F(TeamForfeitRowsTest, ATeamThatWonAForfeitKeepsARowAfterTheLosersForfeitIsRemoved)
+{
+    BuildTeamTournament();
+    for (int k = 0; k < g_PlayerCount; ++k)
+        Player(k).SetPairingNumber(k);
+    for (const auto& [team, table] : {std::pair{0, 1}, {2, 1}, {3, 2}, {4, 2}, {1, 3}, {5, 3}})
+        Player(team).SetTable(1, table);
+    g_CurrentRound = 1;
+    ASSERT_TRUE(ApplyTeamLine(tournament, Player(3), TEAM_LINE_WHITE_FORFEIT_WIN).pairingUndone);
+    RemoveBye(Player(4), 1);
+
+    const std::vector<sResultsRow> rows = ResultsViewRows(tournament, 1);
+    const auto winner = std::find_if(rows.begin(), rows.end(), [&](const sResultsRow& row) {
+        return row.player == &Player(3);
+    });
+    ASSERT_NE(winner, rows.end());
+    EXPECT_EQ(winner->kind, ResultsRowKind::Bye);
+    EXPECT_EQ(ResultsRowCells(tournament, *winner)[0], "-");
 }
 
 }  // namespace
