@@ -24,6 +24,7 @@
 #include "app/program_icon.h"
 #include "app/toolbar_icons.h"
 #include "app/slot_views.h"
+#include "app/splitter_view.h"
 #include "reports/views/qt_text.h"
 #include "reports/views/vexil_view.h"
 
@@ -168,9 +169,29 @@ CVexilView* CMainFrame::ActiveView() const
     return qobject_cast<CVexilView*>(active->widget());
 }
 
+CVexilView* CMainFrame::CommandView(int id) const
+{
+    // The list exports of the Report menu run on the list the user sees: the list's own view
+    // or the overview's pane when one of them is active, else the overview's pane while the
+    // overview is shown, else the list's own view.
+    CVexilView* const active = ActiveView();
+    const int listSlot = id == ID_EXCEL_PAIRING ? SLOT_RESULTS : id == ID_EXCEL_RANKING ? SLOT_PLAYERS : -1;
+    if (listSlot < 0)
+        return active;
+    CVexilView* const own = SlotView(listSlot);
+    CVexilView* pane = nullptr;
+    if (const auto* overview = qobject_cast<CSplitterView*>(SlotView(SLOT_OVERVIEW)))
+        pane = listSlot == SLOT_RESULTS ? overview->ResultsPane() : overview->PlayersPane();
+    if (active != nullptr && (active == own || active == pane))
+        return active;
+    if (pane != nullptr && IsViewShown(SLOT_OVERVIEW))
+        return pane;
+    return own != nullptr && IsViewShown(listSlot) ? own : active;
+}
+
 void CMainFrame::RunCommand(int id)
 {
-    CVexilView* view = ActiveView();
+    CVexilView* view = CommandView(id);
     if (!(view != nullptr && view->OnCommand(id)) && !m_Document.OnCommand(id))
         OnFrameCommand(id);
     RefreshCommandStates();

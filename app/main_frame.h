@@ -73,6 +73,8 @@ private:
     void RoundChosen(int index);
     void RefreshRecentFiles();
     CVexilView* ActiveView() const;
+    // The view that carries out a command first: the active one, or the list a list export runs on.
+    CVexilView* CommandView(int id) const;
 
     ISettingsStore& m_Settings;
     CVexilDoc m_Document;

@@ -80,7 +80,8 @@ bool CPlayerView::OnCommand(int id)
     case ID_FILE_PRINT_PREVIEW:
         OnPrintPreview();
         return true;
-    case ID_EXPORT_EXCEL: {
+    case ID_EXPORT_EXCEL:
+    case ID_EXCEL_RANKING: {
         const std::vector<CPlayer*> rows = m_List->RowPlayers();
         GetDocument().OnExcelRanking({rows.begin(), rows.end()});
         return true;

@@ -9,9 +9,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <numeric>
-
 #include "app/core/command_ids.h"
 #include "app/core/list_print_layout.h"
 #include "app/core/pairing_sheet_columns.h"
@@ -20,59 +17,8 @@
 #include "app/pairing_player_list.h"
 #include "app/print_list.h"
 #include "reports/views/print_settings.h"
-#include "platform/format.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
-
-namespace {
-
-constexpr int COLUMN_TABLE = 0;
-constexpr int COLUMN_WHITE = 1;
-constexpr int COLUMN_WHITE_SCORE = 2;
-constexpr int COLUMN_BLACK = 3;
-constexpr int COLUMN_BLACK_SCORE = 4;
-constexpr int COLUMN_RESULTS = 5;
-constexpr int COLUMN_NUMBERS = 6;
-constexpr int COLUMN_WHITE_FED = 7;
-constexpr int COLUMN_BLACK_FED = 8;
-
-std::vector<std::string> RowTexts(const CTournament& tournament, const sResultsRow& row)
-{
-    const auto& columns = g_ResultsViewColumns.columns;
-    std::vector<std::string> cells(columns.size());
-    switch (row.kind) {
-    case ResultsRowKind::EmptyTable:
-        cells[COLUMN_TABLE] = tournament.m_TablePrefix + std::to_string(row.table);
-        break;
-    case ResultsRowKind::Board:
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            cells[c] = CellText(columns[c].format, row.player);
-        break;
-    case ResultsRowKind::Shared:
-        cells[COLUMN_TABLE] = tournament.m_TablePrefix + std::to_string(row.table);
-        cells[COLUMN_WHITE] = row.player->GetName();
-        cells[COLUMN_WHITE_SCORE] = CellText(ColFormatScore, row.player);
-        cells[COLUMN_BLACK] = row.partner->GetName();
-        cells[COLUMN_BLACK_SCORE] = CellText(ColFormatScore, row.partner);
-        cells[COLUMN_NUMBERS] =
-            platform::FormatText("%d & %d", row.player->GetPairingNumber() + 1, row.partner->GetPairingNumber() + 1);
-        cells[COLUMN_WHITE_FED] = row.player->GetFederation();
-        cells[COLUMN_BLACK_FED] = row.partner->GetFederation();
-        cells[COLUMN_RESULTS] = "did not play";
-        break;
-    case ResultsRowKind::Bye:
-    case ResultsRowKind::Absent:
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            cells[c] = CellText(columns[c].format, row.player);
-        cells[COLUMN_TABLE] = "-";
-        if (row.kind == ResultsRowKind::Absent)
-            cells[COLUMN_RESULTS] = "Absent";
-        break;
-    }
-    return cells;
-}
-
-}  // namespace
 
 CResultsView::CResultsView(CVexilDoc& document, QWidget* parent) : CVexilView(document, parent)
 {
@@ -110,13 +56,15 @@ void CResultsView::RefreshView()
                                                        QLocale::ShortFormat)
                                   : QString();
     m_Caption->setText(ToQString(ResultsViewCaption(tournament, r, FromQString(localDate))));
-    const std::vector<sResultsRow> rows = ResultsViewRows(tournament, r);
+    m_Rows = ResultsViewRows(tournament, r);
+    FillRows();
+}
+
+void CResultsView::FillRows()
+{
     std::vector<std::vector<std::string>> texts;
-    m_RowPlayers.clear();
-    for (const sResultsRow& row : rows) {
-        texts.push_back(RowTexts(tournament, row));
-        m_RowPlayers.push_back(row.player);
-    }
+    for (const sResultsRow& row : m_Rows)
+        texts.push_back(ResultsRowCells(GetDocument().Tournament(), row));
     FillTextRows(*m_List, texts);
 }
 
@@ -126,18 +74,7 @@ CPlayer* CResultsView::SelectedPlayer() const
     if (item == nullptr)
         return nullptr;
     const int row = item->data(0, Qt::UserRole).toInt();
-    return row >= 0 && row < static_cast<int>(m_RowPlayers.size()) ? m_RowPlayers[row] : nullptr;
-}
-
-std::vector<const CPlayer*> CResultsView::ShownPlayers() const
-{
-    std::vector<const CPlayer*> players;
-    for (int i = 0; i < m_List->topLevelItemCount(); ++i) {
-        const int row = m_List->topLevelItem(i)->data(0, Qt::UserRole).toInt();
-        if (row >= 0 && row < static_cast<int>(m_RowPlayers.size()) && m_RowPlayers[row] != nullptr)
-            players.push_back(m_RowPlayers[row]);
-    }
-    return players;
+    return row >= 0 && row < static_cast<int>(m_Rows.size()) ? m_Rows[static_cast<std::size_t>(row)].player : nullptr;
 }
 
 void CResultsView::OnHeaderClicked(int column)
@@ -148,17 +85,12 @@ void CResultsView::OnHeaderClicked(int column)
         m_SortColumn = column;
         m_Ascending = true;
     }
-    const ListCompare compare = g_ResultsViewColumns.columns[column].compare;
-    std::vector<QTreeWidgetItem*> items;
-    while (m_List->topLevelItemCount() > 0)
-        items.push_back(m_List->takeTopLevelItem(0));
-    const auto playerOf = [this](const QTreeWidgetItem* item) { return m_RowPlayers[item->data(0, Qt::UserRole).toInt()]; };
-    std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-        const int order = compare(playerOf(a), playerOf(b));
-        return m_Ascending ? order < 0 : order > 0;
-    });
-    for (QTreeWidgetItem* item : items)
-        m_List->addTopLevelItem(item);
+    const CPlayer* selected = SelectedPlayer();
+    SortResultsRows(m_Rows, column, m_Ascending);
+    FillRows();
+    for (int i = 0; selected != nullptr && i < m_List->topLevelItemCount(); ++i)
+        if (m_Rows[static_cast<std::size_t>(i)].player == selected)
+            m_List->setCurrentItem(m_List->topLevelItem(i));
 }
 
 void CResultsView::ShowContextMenu(const QPoint& position)
@@ -212,7 +144,8 @@ bool CResultsView::OnCommand(int id)
         GetDocument().OnEditResults(SelectedPlayer());
         return true;
     case ID_EXPORT_EXCEL:
-        GetDocument().OnExcelPairing(ShownPlayers());
+    case ID_EXCEL_PAIRING:
+        GetDocument().OnExcelPairing(m_Rows);
         return true;
     case ID_FILE_PRINT:
         PrintWithDialog(this, [this](QPrinter& printer) { PrintPages(printer); });

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "app/core/results_view_rows.h"
+
 class CPlayer;
 class QLabel;
 class QPrinter;
@@ -23,16 +25,18 @@ public:
     // The title line of the printed list.
     QString PrintTitle() const;
 
+    // The rows in the order the list shows them.
+    const std::vector<sResultsRow>& Rows() const { return m_Rows; }
+
 private:
     CPlayer* SelectedPlayer() const;
-    // The players of the rows in the order the list shows them.
-    std::vector<const CPlayer*> ShownPlayers() const;
+    void FillRows();
     void OnHeaderClicked(int column);
     void ShowContextMenu(const QPoint& position);
 
     QLabel* m_Caption = nullptr;
     QTreeWidget* m_List = nullptr;
-    std::vector<CPlayer*> m_RowPlayers;
+    std::vector<sResultsRow> m_Rows;
     int m_SortColumn = 1;
     bool m_Ascending = true;
 };

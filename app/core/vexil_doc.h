@@ -16,6 +16,7 @@
 #include "tournament/rating_list_type.h"
 
 class CPlayer;
+struct sResultsRow;
 class IRoundWindows;
 class CPlayerInfo;
 class IUi;
@@ -136,7 +137,8 @@ public:
     // Each runs the template dialog, then the export into a workbook shown to the user.
     // Rows are given in the order the exporting view shows them.
     void OnExcelTournament();
-    void OnExcelPairing(const std::vector<const CPlayer*>& rows);
+    // The rows in the order the results view shows them.
+    void OnExcelPairing(const std::vector<sResultsRow>& rows);
     void OnExcelRanking(const std::vector<const CPlayer*>& rows);
     void OnExcelCrossTable();
     void OnExcelNormList(const std::vector<const CPlayer*>& rows);

@@ -4,11 +4,13 @@
 #include "app/core/command_ids.h"
 #include "app/core/excel_rows.h"
 #include "app/core/excel_ui_host.h"
+#include "app/core/results_view_rows.h"
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
 #include "reports/excel/excel_exports.h"
 #include "reports/excel/list_export.h"
 #include "reports/excel/norm_exports.h"
+#include "tournament/globals.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ bool CVexilDoc::OnExcelCommand(int id)
         OnExcelTournament();
         return true;
     case ID_EXCEL_PAIRING:
-        OnExcelPairing(PairingListRows());
+        OnExcelPairing(ResultsViewRows(Tournament(), g_CurrentRound));
         return true;
     case ID_EXCEL_RANKING:
         OnExcelRanking(RankingListRows());
@@ -73,10 +75,11 @@ void CVexilDoc::OnExcelTournament()
     });
 }
 
-void CVexilDoc::OnExcelPairing(const std::vector<const CPlayer*>& rows)
+void CVexilDoc::OnExcelPairing(const std::vector<sResultsRow>& rows)
 {
-    RunListExport(*this, EXCEL_PAIRING_LIST, PairingListTable(rows),
-                  [&](CPlaceholderSheet& sheet) { FillPairingList(sheet, Tournament(), rows); });
+    RunListExport(*this, EXCEL_PAIRING_LIST, ResultsRowsTable(Tournament(), rows), [&](CPlaceholderSheet& sheet) {
+        FillPairingList(sheet, Tournament(), PairingListRows(Tournament(), rows));
+    });
 }
 
 void CVexilDoc::OnExcelRanking(const std::vector<const CPlayer*>& rows)

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/excel/ole_errors.h"
+#include "platform/excel/reference_shift.h"
 
 namespace xl {
 namespace {
@@ -29,6 +30,13 @@ void ShiftKeys(Map& map, int at, int count)
         node.key() += count;
         map.insert(std::move(node));
     }
+}
+
+// Cells with a value or a formula from `from` on; formats alone may be cut at the sheet's edge.
+bool HoldsData(const std::map<int, sCell>& cells, int from = 1)
+{
+    return std::any_of(cells.lower_bound(from), cells.end(),
+                       [](const auto& cell) { return cell.second.kind != CellKind::Empty; });
 }
 
 int ShiftedCoordinate(int value, int at, int count)
@@ -76,6 +84,7 @@ sClipboard CSheetModel::CopyRows(int top, int bottom) const
     sClipboard clipboard;
     clipboard.rows = true;
     clipboard.count = bottom - top + 1;
+    clipboard.origin = top;
     for (auto row = rows.lower_bound(top); row != rows.end() && row->first <= bottom; ++row)
         clipboard.rowData.emplace(row->first - top, row->second);
     for (const sCellRect& merge : merges)
@@ -89,6 +98,7 @@ sClipboard CSheetModel::CopyColumns(int left, int right) const
     sClipboard clipboard;
     clipboard.rows = false;
     clipboard.count = right - left + 1;
+    clipboard.origin = left;
     for (const auto& [number, row] : rows) {
         for (auto cell = row.cells.lower_bound(left); cell != row.cells.end() && cell->first <= right; ++cell)
             clipboard.rowData[number].cells.emplace(cell->first - left, cell->second);
@@ -104,11 +114,12 @@ sClipboard CSheetModel::CopyColumns(int left, int right) const
 void CSheetModel::InsertRows(int at, int count)
 {
     const int lastKept = MAX_ROW - count;
-    const bool dataFallsOff = (!rows.empty() && rows.rbegin()->first > lastKept) ||
-                              std::any_of(merges.begin(), merges.end(),
-                                          [&](const sCellRect& m) { return m.bottom > lastKept; });
+    const bool dataFallsOff =
+        std::any_of(rows.upper_bound(lastKept), rows.end(), [](const auto& row) { return HoldsData(row.second.cells); }) ||
+        std::any_of(merges.begin(), merges.end(), [&](const sCellRect& m) { return m.bottom > lastKept; });
     if (count < 1 || at < 1 || at > MAX_ROW || dataFallsOff)
         throw COleDispatchException("Insert method of Range class failed: the rows would push data off the sheet");
+    rows.erase(rows.upper_bound(lastKept), rows.end());
     ShiftKeys(rows, at, count);
     for (sCellRect& merge : merges) {
         merge.top = ShiftedCoordinate(merge.top, at, count);
@@ -121,11 +132,13 @@ void CSheetModel::InsertColumns(int at, int count)
     const int lastKept = MAX_COLUMN - count;
     bool dataFallsOff = std::any_of(merges.begin(), merges.end(), [&](const sCellRect& m) { return m.right > lastKept; });
     for (const auto& entry : rows)
-        dataFallsOff = dataFallsOff || (!entry.second.cells.empty() && entry.second.cells.rbegin()->first > lastKept);
-    if (!columns.empty() && columns.rbegin()->first > lastKept)
-        dataFallsOff = true;
+        dataFallsOff = dataFallsOff || HoldsData(entry.second.cells, lastKept + 1);
     if (count < 1 || at < 1 || at > MAX_COLUMN || dataFallsOff)
         throw COleDispatchException("Insert method of Range class failed: the columns would push data off the sheet");
+    // Formats of whole columns reach the last column; what would fall off is only format.
+    for (auto& entry : rows)
+        entry.second.cells.erase(entry.second.cells.upper_bound(lastKept), entry.second.cells.end());
+    columns.erase(columns.upper_bound(lastKept), columns.end());
     for (auto& entry : rows)
         ShiftKeys(entry.second.cells, at, count);
     ShiftKeys(columns, at, count);
@@ -153,11 +166,22 @@ void CSheetModel::Paste(const sClipboard& clipboard, int at)
         throw COleDispatchException("Cannot change part of a merged cell");
     std::erase_if(merges, [&](const sCellRect& m) { return m.Overlaps(target); });
 
+    const int distance = at - clipboard.origin;
+    const auto PastedCell = [&](sCell cell) {
+        if (cell.kind == CellKind::Formula)
+            cell.formula = clipboard.rows ? OffsetReferences(cell.formula, distance, 0)
+                                          : OffsetReferences(cell.formula, 0, distance);
+        return cell;
+    };
     if (clipboard.rows) {
         for (int k = 0; k < clipboard.count; ++k)
             rows.erase(at + k);
-        for (const auto& [offset, row] : clipboard.rowData)
-            rows[at + offset] = row;
+        for (const auto& [offset, row] : clipboard.rowData) {
+            sRow& target = rows[at + offset];
+            target = row;
+            for (auto& [column, cell] : target.cells)
+                cell = PastedCell(cell);
+        }
     } else {
         for (auto& entry : rows) {
             auto& cells = entry.second.cells;
@@ -167,7 +191,7 @@ void CSheetModel::Paste(const sClipboard& clipboard, int at)
             columns.erase(at + k);
         for (const auto& [number, row] : clipboard.rowData)
             for (const auto& [offset, cell] : row.cells)
-                rows[number].cells[at + offset] = cell;
+                rows[number].cells[at + offset] = PastedCell(cell);
         for (const auto& [offset, column] : clipboard.columnData)
             columns[at + offset] = column;
     }
@@ -193,6 +217,14 @@ void CSheetModel::AutoFitColumns(const std::function<bool(int style)>& isBold)
         properties.customWidth = true;
         properties.bestFit = true;
     }
+}
+
+void CSheetModel::RewriteFormulas(const std::function<std::string(const std::string&)>& rewrite)
+{
+    for (auto& [number, row] : rows)
+        for (auto& [column, cell] : row.cells)
+            if (cell.kind == CellKind::Formula)
+                cell.formula = rewrite(cell.formula);
 }
 
 std::optional<sCellRect> CSheetModel::UsedRect() const

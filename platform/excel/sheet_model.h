@@ -43,6 +43,10 @@ struct sColumn {
 struct sClipboard {
     bool rows = true;
     int count = 0;
+    // Where the block stands now (its first row or column), so that a paste moves the
+    // relative references of its formulas by the distance from there.
+    int sheet = 0;
+    int origin = 1;
     std::map<int, sRow> rowData;
     std::map<int, sColumn> columnData;
     std::vector<sCellRect> merges;
@@ -58,7 +62,8 @@ public:
     sClipboard CopyRows(int top, int bottom) const;
     sClipboard CopyColumns(int left, int right) const;
     // Inserted rows or columns start empty; everything at or past the place moves on.
-    // Refused (nothing changed) when data or a merge would be pushed off the sheet.
+    // Refused (nothing changed) when data or a merge would be pushed off the sheet; column
+    // properties pushed past the last column are cut.
     void InsertRows(int at, int count);
     void InsertColumns(int at, int count);
     // Puts the clipboard's rows or columns at the place, replacing what is there.
@@ -68,6 +73,9 @@ public:
     void AutoFitColumns(const std::function<bool(int style)>& isBold);
 
     std::optional<sCellRect> UsedRect() const;
+
+    // Applies a rewrite to the text of every formula of the sheet.
+    void RewriteFormulas(const std::function<std::string(const std::string&)>& rewrite);
 
     std::map<int, sRow> rows;
     std::map<int, sColumn> columns;

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 
 #include "platform/excel/cell_text.h"
+#include "platform/excel/reference_shift.h"
 #include "platform/excel/xml_text.h"
 
 namespace xl {
@@ -96,6 +98,36 @@ sCell ReadCell(pugi::xml_node c, const std::vector<std::string>& sharedStrings)
         cell.value = value;
     }
     return cell;
+}
+
+// A formula written once for a block of cells: the first cell holds its text, the others
+// only its number.
+struct sSharedFormula {
+    std::string formula;
+    sCellPosition origin;
+};
+
+// Each cell of a shared formula gets the formula as copied from the first cell, since
+// inserts and copies move the cells one by one.
+void ReadSharedFormula(pugi::xml_node f, const sCellPosition& position, sCell& cell,
+                       std::map<int, sSharedFormula>& shared)
+{
+    if (!f || std::string_view(f.attribute("t").value()) != "shared" || f.attribute("si").empty())
+        return;
+    const int index = f.attribute("si").as_int();
+    if (cell.kind == CellKind::Formula) {
+        shared[index] = {cell.formula, position};
+        return;
+    }
+    const auto master = shared.find(index);
+    if (master == shared.end())
+        return;
+    cell.formula = OffsetReferences(master->second.formula, position.row - master->second.origin.row,
+                                    position.column - master->second.origin.column);
+    const pugi::xml_node c = f.parent();
+    cell.kind = CellKind::Formula;
+    cell.value = c.child("v").text().get();
+    cell.cachedType = c.attribute("t").value();
 }
 
 void WriteCell(pugi::xml_node row, int number, int column, const sCell& cell, CSharedStringWriter& strings)
@@ -212,6 +244,7 @@ void ReadSheetXml(const pugi::xml_document& document, const std::vector<std::str
 {
     const pugi::xml_node root = document.child("worksheet");
     ReadColumns(root.child("cols"), sheet);
+    std::map<int, sSharedFormula> sharedFormulas;
     int rowNumber = 0;
     for (pugi::xml_node row = root.child("sheetData").child("row"); row; row = row.next_sibling("row")) {
         rowNumber = row.attribute("r").as_int(rowNumber + 1);
@@ -229,7 +262,8 @@ void ReadSheetXml(const pugi::xml_document& document, const std::vector<std::str
             column = position ? position->column : column + 1;
             if (column < 1 || column > MAX_COLUMN)
                 continue;
-            target.cells[column] = ReadCell(c, sharedStrings);
+            sCell& cell = target.cells[column] = ReadCell(c, sharedStrings);
+            ReadSharedFormula(c.child("f"), {rowNumber, column}, cell, sharedFormulas);
         }
     }
     for (pugi::xml_node merge = root.child("mergeCells").child("mergeCell"); merge;

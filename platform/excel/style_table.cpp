@@ -2,6 +2,10 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
+#include <string>
+
+#include "platform/excel/color_palette.h"
 #include "platform/excel/xml_text.h"
 
 namespace xl {
@@ -199,7 +203,7 @@ int CStyleTable::MakeFill(int style, std::string_view colorIndex)
         pugi::xml_document fill;
         pugi::xml_node pattern = fill.append_child("fill").append_child("patternFill");
         pattern.append_attribute("patternType") = "solid";
-        pattern.append_child("fgColor").append_attribute("indexed") = std::string(colorIndex).c_str();
+        pattern.append_child("fgColor").append_attribute("indexed") = FileColorIndex(std::stoi(std::string(colorIndex)));
         pattern.append_child("bgColor").append_attribute("indexed") = 64;
         fillId = AppendCopy(fills, "fill", fill.first_child());
     }
@@ -238,12 +242,17 @@ int CStyleTable::ColorIndexOf(int style) const
     pugi::xml_node sheet = m_Document->child("styleSheet");
     const int fillId = Nth(sheet.child("cellXfs"), "xf", Checked(style)).attribute("fillId").as_int();
     pugi::xml_node pattern = Nth(sheet.child("fills"), "fill", fillId).child("patternFill");
-    const pugi::xml_attribute indexed = pattern.child("fgColor").attribute("indexed");
-    const int index = indexed.as_int();
-    if (std::string_view(pattern.attribute("patternType").value()) != "solid" || !indexed || index < 1 ||
-        index > XL_PALETTE_SIZE)
+    if (std::string_view(pattern.attribute("patternType").value()) != "solid")
         return XL_COLOR_NONE;
-    return index;
+    const pugi::xml_node color = pattern.child("fgColor");
+    std::optional<int> index;
+    if (const pugi::xml_attribute indexed = color.attribute("indexed"))
+        index = ColorIndexOfFileIndex(indexed.as_int());
+    else if (const pugi::xml_attribute rgb = color.attribute("rgb"))
+        index = ColorIndexOfRgb(rgb.value());
+    else if (const pugi::xml_attribute theme = color.attribute("theme"))
+        index = ColorIndexOfTheme(m_ThemeColors, theme.as_int(-1), color.attribute("tint").as_double());
+    return index.value_or(XL_COLOR_NONE);
 }
 
 }  // namespace xl

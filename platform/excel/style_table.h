@@ -1,10 +1,12 @@
 #pragma once
 // The cell formats of a workbook's styles part. A change of one property of a cell gives the
 // cell format that differs from its old one in just that property, made once and reused.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pugi {
 class xml_document;
@@ -26,6 +28,8 @@ public:
 
     // An empty part gives the one default format; false when the part is no styles XML.
     bool Load(std::string_view xml);
+    // The colours of the workbook's theme, which fills may name instead of a palette colour.
+    void SetThemeColors(std::vector<std::uint32_t> colors) { m_ThemeColors = std::move(colors); }
     std::string Save() const;
 
     int WithNumberFormat(int style, std::string_view code);
@@ -50,6 +54,7 @@ private:
 
     std::unique_ptr<pugi::xml_document> m_Document;
     std::map<std::string, int> m_Derived;
+    std::vector<std::uint32_t> m_ThemeColors;
 };
 
 }  // namespace xl

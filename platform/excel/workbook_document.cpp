@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/excel/color_palette.h"
 #include "platform/excel/ole_errors.h"
 #include "platform/excel/sheet_xml.h"
 #include "platform/excel/xml_text.h"
@@ -176,6 +177,11 @@ CWorkbookDocument CWorkbookDocument::Open(const std::filesystem::path& path)
     if (!file || std::filesystem::is_directory(path, error))
         RefuseFile(origin, "could not be found.");
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return FromBytes(bytes, origin);
+}
+
+CWorkbookDocument CWorkbookDocument::FromBytes(std::string_view bytes, const std::string& origin)
+{
     auto parts = ReadPackage(bytes);
     if (!parts)
         RefuseFile(origin, "is not a workbook: its format is not valid.");
@@ -214,6 +220,9 @@ CWorkbookDocument CWorkbookDocument::FromParts(PartMap parts, const std::string&
         book.m_SharedStringsPart = ResolveTarget(book.m_WorkbookPart, strings.attribute("Target").value());
     if (!book.m_Styles.Load(book.m_StylesPart.empty() ? std::string() : parts[book.m_StylesPart]))
         RefuseFile(origin, "is not a workbook: its styles are damaged.");
+    if (const pugi::xml_node theme = FindRelationship(relationships, "theme"))
+        book.m_Styles.SetThemeColors(
+            ReadThemeColors(parts[ResolveTarget(book.m_WorkbookPart, theme.attribute("Target").value())]));
     const std::vector<std::string> sharedStrings =
         book.m_SharedStringsPart.empty() ? std::vector<std::string>() : ReadSharedStrings(parts[book.m_SharedStringsPart]);
 
@@ -226,9 +235,14 @@ CWorkbookDocument CWorkbookDocument::FromParts(PartMap parts, const std::string&
         if (!Parse(*sheet.xml, parts[part]) || !sheet.xml->child("worksheet"))
             RefuseFile(origin, "is not a workbook: a worksheet is damaged.");
         ReadSheetXml(*sheet.xml, sharedStrings, sheet.model);
-        for (auto& [number, row] : sheet.model.rows)
+        // A format that names no cell format would make the saved workbook unreadable.
+        for (auto& [number, row] : sheet.model.rows) {
+            row.style = book.m_Styles.Checked(row.style);
             for (auto& [column, cell] : row.cells)
                 cell.style = book.m_Styles.Checked(cell.style);
+        }
+        for (auto& [number, column] : sheet.model.columns)
+            column.style = book.m_Styles.Checked(column.style);
         book.m_Sheets.push_back(std::move(sheet));
     }
     if (book.m_Sheets.empty())
@@ -264,9 +278,24 @@ void CWorkbookDocument::Insert(int sheet, InsertAxis axis, int at, int count)
         model.InsertRows(at, count);
     else
         model.InsertColumns(at, count);
+    const std::string& inserted = SheetName(sheet);
     for (pugi::xml_node name = m_Workbook->child("workbook").child("definedNames").child("definedName"); name;
          name = name.next_sibling("definedName"))
-        name.text() = ShiftReferences(name.text().get(), SheetName(sheet), axis, at, count).c_str();
+        name.text() = ShiftReferences(name.text().get(), "", inserted, axis, at, count).c_str();
+    for (sSheet& each : m_Sheets)
+        each.model.RewriteFormulas([&](const std::string& formula) {
+            return ShiftReferences(formula, each.name, inserted, axis, at, count);
+        });
+    // The copied block is still on the sheet: it moves, and its formulas with it.
+    if (clipboard) {
+        const std::string& own = SheetName(clipboard->sheet);
+        for (auto& [offset, row] : clipboard->rowData)
+            for (auto& [column, cell] : row.cells)
+                if (cell.kind == CellKind::Formula)
+                    cell.formula = ShiftReferences(cell.formula, own, inserted, axis, at, count);
+        if (clipboard->sheet == sheet && clipboard->rows == (axis == InsertAxis::Rows) && clipboard->origin >= at)
+            clipboard->origin += count;
+    }
 }
 
 std::string CWorkbookDocument::SaveBytes() const

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/excel/ooxml_package.h"
@@ -28,6 +29,8 @@ public:
     static CWorkbookDocument NewEmpty();
     // A workbook or template file; COleDispatchException when it is missing or no workbook.
     static CWorkbookDocument Open(const std::filesystem::path& path);
+    // The bytes of such a file; origin names it in the messages.
+    static CWorkbookDocument FromBytes(std::string_view bytes, const std::string& origin);
     // The workbook as an .xlsx package; COleException when it cannot be built.
     std::string SaveBytes() const;
 

@@ -108,6 +108,7 @@ void CXlRange::Copy() const
         book.clipboard = sheet.CopyColumns(m_Rect.left, m_Rect.right);
     else
         Refuse("Copy method of Range class failed: only whole rows or columns are copied");
+    book.clipboard->sheet = m_Sheet;
 }
 
 void CXlRange::Insert(int shift) const

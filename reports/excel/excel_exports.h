@@ -12,8 +12,15 @@ class CTournament;
 // The tournament with one row per player in list order and one column per completed round.
 void FillTournamentReport(CPlaceholderSheet& sheet, const CTournament& tournament, const std::string& federationName);
 
-// The boards of the current round, each row led by its white (or only) player.
-void FillPairingList(CPlaceholderSheet& sheet, const CTournament& tournament, const std::vector<const CPlayer*>& rows);
+// A row of the results list: its white (or only) player, none for an empty table, and the
+// result text the list shows for it.
+struct sPairingListRow {
+    const CPlayer* player = nullptr;
+    std::string result;
+};
+
+// The boards of the current round in the results list's order.
+void FillPairingList(CPlaceholderSheet& sheet, const CTournament& tournament, const std::vector<sPairingListRow>& rows);
 
 // One row per player with the standing after the current round.
 void FillRankingList(CPlaceholderSheet& sheet, const CTournament& tournament, const std::vector<const CPlayer*>& rows);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/format.h"
 #include "reports/excel/excel_exports.h"
 #include "reports/excel/excel_values.h"
@@ -10,7 +12,7 @@ constexpr int kRankingProgressSteps = 26;
 
 struct sRowCode {
     const char* code;
-    ListFormat format;
+    ListFormat format;  // none: the row's result text as the results list shows it
 };
 
 constexpr sRowCode kPairingCodes[] = {
@@ -27,7 +29,7 @@ constexpr sRowCode kPairingCodes[] = {
     {"$OR", ColFormatOpponentRating},
     {"$OS", ColFormatOpponentScore},
     {"$OFED", ColFormatOpponentFed},
-    {"$RES", ResultCell},
+    {"$RES", nullptr},
 };
 
 constexpr sRowCode kRankingCodes[] = {
@@ -55,8 +57,11 @@ constexpr sRowCode kRankingCodes[] = {
     {"$PF", ColFormatFlags},
 };
 
+// The column of a code: its format over the rows' players, or the shown results for "$RES".
+using RowValues = std::function<std::vector<std::string>(const sRowCode& code)>;
+
 template <std::size_t N>
-void FillList(CPlaceholderSheet& sheet, const CTournament& tournament, const std::vector<const CPlayer*>& rows,
+void FillList(CPlaceholderSheet& sheet, const CTournament& tournament, std::size_t rowCount, const RowValues& values,
               int progressSteps, int roundNumber, const char* anchor, const sRowCode (&codes)[N])
 {
     sheet.SetProgressRange(progressSteps);
@@ -64,22 +69,32 @@ void FillList(CPlaceholderSheet& sheet, const CTournament& tournament, const std
     sheet.StepProgress();
     sheet.ReplacePlaceholder("$CRND", platform::FormatText("%d", roundNumber), EXCEL_VALUE_PLAIN);
     sheet.StepProgress();
-    if (rows.size() > 1)
-        sheet.CopyTemplateRow(anchor, static_cast<int>(rows.size()) - 1);
+    if (rowCount > 1)
+        sheet.CopyTemplateRow(anchor, static_cast<int>(rowCount) - 1);
     for (const sRowCode& column : codes) {
-        sheet.FillColumn(column.code, ColumnValues(rows, column.format));
+        sheet.FillColumn(column.code, values(column));
         sheet.StepProgress();
     }
 }
 
 }  // namespace
 
-void FillPairingList(CPlaceholderSheet& sheet, const CTournament& tournament, const std::vector<const CPlayer*>& rows)
+void FillPairingList(CPlaceholderSheet& sheet, const CTournament& tournament, const std::vector<sPairingListRow>& rows)
 {
-    FillList(sheet, tournament, rows, kPairingProgressSteps, g_CurrentRound + 1, "$BRD", kPairingCodes);
+    std::vector<const CPlayer*> players;
+    std::vector<std::string> results;
+    for (const sPairingListRow& row : rows) {
+        players.push_back(row.player);
+        results.push_back(row.result);
+    }
+    const RowValues values = [&](const sRowCode& code) {
+        return code.format == nullptr ? results : ColumnValues(players, code.format);
+    };
+    FillList(sheet, tournament, rows.size(), values, kPairingProgressSteps, g_CurrentRound + 1, "$BRD", kPairingCodes);
 }
 
 void FillRankingList(CPlaceholderSheet& sheet, const CTournament& tournament, const std::vector<const CPlayer*>& rows)
 {
-    FillList(sheet, tournament, rows, kRankingProgressSteps, g_CurrentRound, "$PP", kRankingCodes);
+    const RowValues values = [&](const sRowCode& code) { return ColumnValues(rows, code.format); };
+    FillList(sheet, tournament, rows.size(), values, kRankingProgressSteps, g_CurrentRound, "$PP", kRankingCodes);
 }

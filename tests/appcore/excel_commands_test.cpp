@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/command_ids.h"
+#include "app/core/command_table.h"
 #include "app/core/vexil_doc.h"
 #include "platform/excel/xl_drivers.h"
 #include "support/artifacts.h"
@@ -129,6 +130,12 @@ TEST_F(ExcelCommands, TooManyPlayersForACrossTableAskNothing)
     document.OnCommand(ID_EXCEL_CROSS_TABLE);
     EXPECT_TRUE(ui.ExcelDialogsShown().empty());
     EXPECT_TRUE(shown.empty());
+}
+
+TEST(ExcelCommandTexts, TheListExportsSayWhatTheyExport)
+{
+    EXPECT_EQ(FindCommand(ID_EXCEL_PAIRING)->statusText, "Export the current pairing list to Excel.");
+    EXPECT_EQ(FindCommand(ID_EXCEL_RANKING)->statusText, "Export the players- and ranking list to Excel.");
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include "platform/clock.h"
+#include "platform/excel/ooxml_package.h"
+#include "reports/list_columns.h"
+#include "support/fixture_files.h"
 #include "support/artifacts.h"
 #include "support/workbook_dump.h"
 
@@ -37,6 +40,28 @@ std::string ExcelExportTest::Export(ExcelExportKind kind, const std::function<vo
     return DumpWorkbook(shown.files.back());
 }
 
+std::filesystem::path ExcelExportTest::UserTemplate(std::string_view shipped,
+                                                   const std::map<std::string, std::string>& parts)
+{
+    const std::string name(shipped);
+    auto package = xl::ReadPackage(ReadFileBytes(std::filesystem::path(VEXIL_TEMPLATES_DIR) / name));
+    if (!package) {
+        ADD_FAILURE() << "no shipped template " << name;
+        return {};
+    }
+    for (const auto& [part, xml] : parts)
+        (*package)[part] = xml;
+    return scratch.Write("user-" + name, *xl::PackageBytes(*package));
+}
+
+std::string ExcelExportTest::ExportWith(ExcelExportKind kind, const std::filesystem::path& path,
+                                        const std::function<void(CPlaceholderSheet&)>& fill)
+{
+    settings.templates.push_back(path.string());
+    settings.lastTemplate = 2;
+    return Export(kind, fill);
+}
+
 void ExcelExportTest::DescribeTournament()
 {
     std::snprintf(tournament.m_ChiefArbiter, sizeof tournament.m_ChiefArbiter, "Dubois, Anne");
@@ -45,7 +70,7 @@ void ExcelExportTest::DescribeTournament()
     tournament.m_EndDate.Set(2026, 4, 5);
 }
 
-std::vector<const CPlayer*> ExcelExportTest::ResultRows()
+std::vector<sPairingListRow> ExcelExportTest::ResultRows()
 {
     std::vector<const CPlayer*> paired;
     std::vector<const CPlayer*> unpaired;
@@ -61,7 +86,10 @@ std::vector<const CPlayer*> ExcelExportTest::ResultRows()
         return a->GetTable(g_CurrentRound) < b->GetTable(g_CurrentRound);
     });
     paired.insert(paired.end(), unpaired.begin(), unpaired.end());
-    return paired;
+    std::vector<sPairingListRow> rows;
+    for (const CPlayer* player : paired)
+        rows.push_back({player, CellText(ResultCell, player)});
+    return rows;
 }
 
 std::string PlaceholdersLeft(std::string_view dump)

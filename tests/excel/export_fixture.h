@@ -1,7 +1,9 @@
 #pragma once
 // The exports of a built tournament run against the shipped templates; their workbooks are
 // read back by openpyxl and kept for reviewers.
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,8 +22,13 @@ protected:
     std::string Export(ExcelExportKind kind, const std::function<void(CPlaceholderSheet&)>& fill);
     // The tournament's header texts that the fixture leaves empty.
     void DescribeTournament();
+    // A user's template: the shipped one of the given name with some parts replaced.
+    std::filesystem::path UserTemplate(std::string_view shipped, const std::map<std::string, std::string>& parts);
+    // Runs one export of the kind with a template the test made; the dump, as Export.
+    std::string ExportWith(ExcelExportKind kind, const std::filesystem::path& path,
+                           const std::function<void(CPlaceholderSheet&)>& fill);
     // The rows of the results list of g_CurrentRound: white or unpaired players by table.
-    static std::vector<const CPlayer*> ResultRows();
+    static std::vector<sPairingListRow> ResultRows();
 
     CScratchFolder scratch;
     CShownWorkbooks shown;
