@@ -8,6 +8,7 @@
 #include "app/core/vexil_doc.h"
 #include "app/core/web_dialog_values.h"
 #include "platform/format.h"
+#include "platform/path_text.h"
 #include "platform/profile.h"
 #include "reports/web/pgn_records.h"
 #include "reports/web/site_tree.h"
@@ -185,5 +186,5 @@ void CVexilDoc::OnExportPgn()
     if (!path)
         return;
     if (!WritePgnFile(*path, Tournament(), g_CurrentRound, FederationTable()))
-        m_Ui.Message(platform::FormatText("Could not create %s", path->string().c_str()), platform::MessageIcon::Error);
+        m_Ui.Message(platform::FormatText("Could not create %s", platform::PathText(*path).c_str()), platform::MessageIcon::Error);
 }
