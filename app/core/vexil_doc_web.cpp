@@ -136,7 +136,8 @@ void CVexilDoc::OnPublishToWeb()
         return;
     }
     if (siteParent.empty() || !std::filesystem::path(siteParent).is_absolute()) {
-        m_Ui.Message(platform::FormatText("The site folder \"%s\" is not a full path.", siteParent.c_str()),
+        m_Ui.Message(platform::FormatText("The site folder \"%s\" is not a full path.",
+                                          platform::PathText(siteParent).c_str()),
                      platform::MessageIcon::Error);
         return;
     }
@@ -186,5 +187,6 @@ void CVexilDoc::OnExportPgn()
     if (!path)
         return;
     if (!WritePgnFile(*path, Tournament(), g_CurrentRound, FederationTable()))
-        m_Ui.Message(platform::FormatText("Could not create %s", platform::PathText(*path).c_str()), platform::MessageIcon::Error);
+        m_Ui.Message(platform::FormatText("Could not create %s", platform::PathText(*path).c_str()),
+                     platform::MessageIcon::Error);
 }

@@ -196,7 +196,8 @@ TEST_F(DocumentFile, MessagesNamePathsWithTheirOwnLetters)
     EXPECT_FALSE(document.SaveToFile(missing));
     ASSERT_EQ(ui.Messages().size(), 2u);
     for (const platform::sMessage& message : ui.Messages())
-        EXPECT_NE(platform::Cp1252ToUtf8(message.text).find(missing.string() + ": "), std::string::npos) << message.text;
+        EXPECT_NE(platform::Cp1252ToUtf8(message.text).find(missing.string() + ": "), std::string::npos)
+            << message.text;
 }
 
 // No to the save question, then Cancel in the file dialog: the document stays, unmodified.

@@ -131,7 +131,8 @@ TEST_F(ExcelCommands, MessagesNameFoldersWithTheirOwnLetters)
         const char* message;
         std::filesystem::path named;
     } cases[] = {
-        {"no spreadsheet program", userData, false, {}, "The workbook was saved as", userData / "tournament-report.xlsx"},
+        {"no spreadsheet program", userData, false, {}, "The workbook was saved as",
+         userData / "tournament-report.xlsx"},
         {"missing template", userData, true, missingTemplate, "Could not load [", missingTemplate},
         {"unwritable folder", notAFolder / "Vantrel", true, {}, "could not be saved as", notAFolder / "Vantrel"},
     };
