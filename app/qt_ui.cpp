@@ -69,13 +69,19 @@ platform::MessageAnswer FromQtButton(int button)
     }
 }
 
+// Paths cross into Qt as the UTF-8 bytes they are, never through the program's text.
+QString ToQPath(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
 QString StartPath(const sFileChoice& choice)
 {
-    const QString folder = QString::fromStdString(choice.folder.string());
     if (choice.proposedName.empty())
-        return folder;
-    const QString name = ToQString(choice.proposedName);
-    return folder.isEmpty() || QFileInfo(name).isAbsolute() ? name : folder + '/' + name;
+        return ToQPath(choice.folder);
+    if (choice.folder.empty() || choice.proposedName.is_absolute())
+        return ToQPath(choice.proposedName);
+    return ToQPath(choice.folder / choice.proposedName);
 }
 
 std::optional<std::filesystem::path> ToPath(const QString& chosen)

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "platform/messages.h"
-#include "platform/text.h"
+#include "platform/path_text.h"
 
 std::vector<char> g_ReportText;
 int g_ReportLength = 0;
@@ -75,8 +75,7 @@ std::string WithCrLfLineEnds(std::string_view text)
 
 bool CouldNotCreate(const std::filesystem::path& path)
 {
-    // Messages are Windows-1252 like every text of the program; file names are UTF-8.
-    platform::ShowMessage("Could not create " + platform::Utf8ToCp1252(path.string()), platform::MessageIcon::Error);
+    platform::ShowMessage("Could not create " + platform::PathText(path), platform::MessageIcon::Error);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/path_text.h"
 #include "platform/text.h"
 #include "tournament/rating_list_exception.h"
 #include "tournament/rating_list_file.h"
@@ -116,7 +117,7 @@ std::string StepFailure(XmlStep step, const std::string& path)
 {
     switch (step) {
     case XmlStep::ReadError:
-        return "Cannot read file " + path;
+        return "Cannot read file " + platform::PathText(path);
     case XmlStep::TooLong:
         return std::string(kParseError) + ": an element is longer than 10 MB";
     case XmlStep::NoMarkup:

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/path_text.h"
 #include "tournament/rating_list_exception.h"
 
 namespace {
@@ -18,7 +19,7 @@ CRatingListFile::CRatingListFile(const std::string& path) : m_Path(path)
 {
     m_Descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (m_Descriptor < 0)
-        throw CVexilException("Cannot open file " + path);
+        throw CVexilException("Cannot open file " + platform::PathText(path));
 }
 
 CRatingListFile::~CRatingListFile()
@@ -47,7 +48,7 @@ bool CRatingListLineReader::Fill()
         return false;
     const std::optional<std::size_t> count = m_File.Read(m_Buffer);
     if (!count)
-        throw CVexilException("Cannot read file " + m_File.Path());
+        throw CVexilException("Cannot read file " + platform::PathText(m_File.Path()));
     m_Position = 0;
     m_Held = *count;
     m_EndOfFile = *count == 0;

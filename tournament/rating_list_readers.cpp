@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/path_text.h"
 #include "tournament/rating_list_exception.h"
 #include "tournament/rating_list_fide_txt.h"
 #include "tournament/rating_list_file.h"
@@ -44,7 +45,7 @@ RatingListType DetectRatingListType(const std::string& path)
     while (held < buffer.size()) {
         const std::optional<std::size_t> count = file.Read(std::span(buffer).subspan(held));
         if (!count)
-            throw CVexilException("Cannot read file " + path);
+            throw CVexilException("Cannot read file " + platform::PathText(path));
         if (*count == 0)
             break;
         held += *count;
@@ -56,7 +57,7 @@ RatingListType DetectRatingListType(const std::string& path)
         return RLT_FIDE_XML_STANDARD;
     if (LooksLikeNationalCsv(FirstLine(sample)))
         return RLT_NATIONAL_CSV;
-    throw CVexilException("The file " + path + " is not a rating list of a known form");
+    throw CVexilException("The file " + platform::PathText(path) + " is not a rating list of a known form");
 }
 
 }  // namespace

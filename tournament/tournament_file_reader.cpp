@@ -65,6 +65,26 @@ void RefuseFile(const char* format, int value, int limit)
     platform::ShowMessage(text, platform::MessageIcon::Error);
 }
 
+// Every version of the format writes, after the players, the name and counts, the withdrawn
+// and forbidden lines, then the pairing-type and team lines.
+constexpr int BASIC_LINES_AFTER_LISTS = 2;
+
+// A file cut before the end of these lines would open without its name, dates, options and
+// everything after them, so it is refused; later sections are missing only from older files.
+bool HoldsTheBasicPart(std::string_view text, std::size_t position, int linesAfterCounts)
+{
+    bool complete = position < text.size();
+    for (int k = 0; k < linesAfterCounts && complete; ++k) {
+        CTournament::ReadLine(text, position);
+        complete = position < text.size() || k + 1 == linesAfterCounts;
+    }
+    if (!complete)
+        platform::ShowMessage("Can't read the tournament file: it ends before the tournament data that follows "
+                              "the player lines (the file was cut short).",
+                              platform::MessageIcon::Error);
+    return complete;
+}
+
 // Counts that the data model cannot hold make the whole file unreadable: it is refused before
 // anything changes, rather than loaded in part.
 bool HasReadableCounts(std::string_view text)
@@ -94,7 +114,7 @@ bool HasReadableCounts(std::string_view text)
         CTournament::ReadLine(text, position);
     }
     if (!StartsSection(text, position))
-        return true;
+        return HoldsTheBasicPart(text, position, 0);
     CTournament::ReadLine(text, position);
     const sCounts counts = ParseCounts(CTournament::ReadLine(text, position));
     if (counts.withdrawn < 0 || counts.withdrawn > players) {
@@ -107,7 +127,7 @@ bool HasReadableCounts(std::string_view text)
                    MAX_FORBIDDEN_PAIRS);
         return false;
     }
-    return true;
+    return HoldsTheBasicPart(text, position, counts.withdrawn + counts.forbidden + BASIC_LINES_AFTER_LISTS);
 }
 
 void ApplyHeader(CTournament& tournament, const sHeader& header)

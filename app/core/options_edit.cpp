@@ -5,6 +5,7 @@
 #include "app/core/settings_store.h"
 #include "app/core/ui.h"
 #include "platform/format.h"
+#include "platform/path_text.h"
 #include "tournament/rating_list.h"
 
 namespace {
@@ -76,7 +77,7 @@ std::string LabelForBrowsedFile(const std::string& label, const std::string& pat
     const std::string trimmed = Trimmed(label);
     if (!trimmed.empty())
         return trimmed;
-    return std::filesystem::path(path).stem().string();
+    return platform::PathText(std::filesystem::path(path).stem());
 }
 
 bool TryAddRatingList(CVexilSession& session, IUi& ui, const sRatinglistInfo& info)

@@ -9,6 +9,7 @@
 #include "app/core/settings_store.h"
 #include "platform/format.h"
 #include "platform/profile.h"
+#include "platform/text.h"
 #include "tournament/program_settings.h"
 
 namespace {
@@ -95,8 +96,9 @@ void CVexilSession::LoadPathSettings(const ISettingsStore& store)
     std::string userData = store.GetString(SETTINGS_SECTION, m_DefPaths[DEFPATH_USER_DATA].key, "");
     if (userData.empty()) {
         userData = m_DefPaths[DEFPATH_USER_DATA].defaultValue;
+        // A fresh account may have no documents folder yet.
         std::error_code ignored;
-        std::filesystem::create_directory(userData, ignored);
+        std::filesystem::create_directories(userData, ignored);
     }
     m_DefPaths[DEFPATH_USER_DATA].value = userData;
     for (int i = DEFPATH_TOURNAMENT_FILES; i <= DEFPATH_EXCEL_USER_TEMPLATES; ++i)
@@ -159,7 +161,9 @@ void CVexilSession::LoadRatingLists(const ISettingsStore& store)
         const std::string path = store.GetString(RATING_LISTS_SECTION, platform::FormatText("RLPath%d", i), "");
         if (path.empty())
             continue;
-        std::string label = store.GetString(RATING_LISTS_SECTION, platform::FormatText("RLLabel%d", i), "");
+        // Labels are the program's text; the store holds UTF-8.
+        std::string label = platform::Utf8ToCp1252(
+            store.GetString(RATING_LISTS_SECTION, platform::FormatText("RLLabel%d", i), ""));
         if (label.empty())
             label = platform::FormatText("List %d", i);
         const int code = store.GetInt(RATING_LISTS_SECTION, platform::FormatText("RLType%d", i), -1);
@@ -186,7 +190,8 @@ void CVexilSession::SaveSettings(ISettingsStore& store) const
     for (std::size_t i = 0; i < m_RatingLists.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         store.WriteString(RATING_LISTS_SECTION, platform::FormatText("RLPath%d", n), m_RatingLists[i].path);
-        store.WriteString(RATING_LISTS_SECTION, platform::FormatText("RLLabel%d", n), m_RatingLists[i].label);
+        store.WriteString(RATING_LISTS_SECTION, platform::FormatText("RLLabel%d", n),
+                          platform::Cp1252ToUtf8(m_RatingLists[i].label));
         store.WriteInt(RATING_LISTS_SECTION, platform::FormatText("RLType%d", n),
                        RatingListCodeFromType(m_RatingLists[i].type));
     }

@@ -16,7 +16,7 @@ struct sFileChoice {
     std::string title;
     std::string filter;
     std::filesystem::path folder;
-    std::string proposedName;
+    std::filesystem::path proposedName;
     std::string defaultExtension;
 };
 

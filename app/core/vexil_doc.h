@@ -61,7 +61,7 @@ public:
     // and the open mode; false when the file was refused (the tournament is then empty).
     bool LoadFromBytes(std::string_view bytes, const std::filesystem::path& name);
     // The name Save As proposes.
-    std::string ProposedSaveName() const;
+    std::filesystem::path ProposedSaveName() const;
     // Writes the tournament file, keeping the old one as "<name>.bak"; false with a message.
     bool SaveToFile(const std::filesystem::path& path);
     // Resets the tournament, every player record, the ranking order and the kept-files flag.

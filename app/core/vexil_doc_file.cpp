@@ -9,6 +9,7 @@
 #include "app/core/views.h"
 #include "tournament/rating_list.h"
 #include "platform/format.h"
+#include "platform/path_text.h"
 #include "platform/safe_file.h"
 
 namespace {
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* TOURNAMENT_FILTER = "Vantrel (*.qvt)|*.qvt|All Files (*.*)|*.*||";
 constexpr const char* TRF_FILTER = "Tournament Report (*.trf *.txt)|*.trf;*.txt|All files|*.*";
 constexpr const char* TOURNAMENT_EXTENSION = ".qvt";
+// What the close question calls a document without a name, and Save As proposes for it.
+constexpr const char* UNTITLED = "Untitled";
 // Far above any tournament of 300 players and 64 rounds; a larger file is no tournament.
 constexpr std::size_t MAX_DOCUMENT_BYTES = 64 * 1024 * 1024;
 
@@ -76,7 +79,7 @@ bool CVexilDoc::SaveModified()
 {
     if (!m_Modified)
         return true;
-    const std::string name = m_Title.empty() ? "Untitled" : m_Title;
+    const std::string name = m_Title.empty() ? UNTITLED : m_Title;
     switch (m_Ui.Message(platform::FormatText("Save changes to %s?", name.c_str()), platform::MessageIcon::Warning,
                          platform::MessageButtons::YesNoCancel)) {
     case platform::MessageAnswer::Yes:
@@ -137,7 +140,8 @@ bool CVexilDoc::OpenDocumentFile(const std::filesystem::path& path)
         read = platform::ReadWholeFile(path, MAX_DOCUMENT_BYTES, bytes, error);
     }
     if (!read) {
-        m_Ui.Message(platform::FormatText("Failed to open document.\n\n%s: %s", path.string().c_str(), error.c_str()),
+        m_Ui.Message(platform::FormatText("Failed to open document.\n\n%s: %s", platform::PathText(path).c_str(),
+                                          error.c_str()),
                      platform::MessageIcon::Error);
         return false;
     }
@@ -250,15 +254,17 @@ bool CVexilDoc::OnFileSave()
     return SaveToFile(m_PathName);
 }
 
-std::string CVexilDoc::ProposedSaveName() const
+std::filesystem::path CVexilDoc::ProposedSaveName() const
 {
     if (!m_PathName.empty()) {
         std::filesystem::path proposed = m_PathName;
         if (HasTrfExtension(proposed))
             proposed.replace_extension(TOURNAMENT_EXTENSION);
-        return proposed.string();
+        return proposed;
     }
-    return m_Title.substr(0, m_Title.find_first_of(" #%;/\\")) + TOURNAMENT_EXTENSION;
+    // A name of the extension alone would be a hidden file.
+    const std::string stem = m_Title.substr(0, m_Title.find_first_of(" #%;/\\"));
+    return platform::PathFromText((stem.empty() ? UNTITLED : stem) + TOURNAMENT_EXTENSION);
 }
 
 bool CVexilDoc::OnFileSaveAs()
@@ -269,6 +275,12 @@ bool CVexilDoc::OnFileSaveAs()
     if (!chosen)
         return false;
     std::filesystem::path target = *chosen;
+    if (Lower(target.filename().string()) == TOURNAMENT_EXTENSION) {
+        m_Ui.Message(platform::FormatText("\"%s\" holds only the extension: give the tournament file a name.",
+                                          platform::PathText(target.filename()).c_str()),
+                     platform::MessageIcon::Error);
+        return false;
+    }
     if (!target.has_extension() || HasTrfExtension(target))
         target.replace_extension(TOURNAMENT_EXTENSION);
     if (!SaveToFile(target))
@@ -286,7 +298,8 @@ bool CVexilDoc::SaveToFile(const std::filesystem::path& path)
                                    ignored);
     std::string error;
     if (!platform::WriteFileReplacing(path, Tournament().WriteTournamentFile(), error)) {
-        m_Ui.Message(platform::FormatText("Failed to save document.\n\n%s: %s", path.string().c_str(), error.c_str()),
+        m_Ui.Message(platform::FormatText("Failed to save document.\n\n%s: %s", platform::PathText(path).c_str(),
+                                          error.c_str()),
                      platform::MessageIcon::Error);
         return false;
     }

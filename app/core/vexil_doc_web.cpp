@@ -8,6 +8,7 @@
 #include "app/core/vexil_doc.h"
 #include "app/core/web_dialog_values.h"
 #include "platform/format.h"
+#include "platform/path_text.h"
 #include "platform/profile.h"
 #include "reports/report_text.h"
 #include "reports/web/pgn_records.h"
@@ -136,7 +137,8 @@ void CVexilDoc::OnPublishToWeb()
         return;
     }
     if (siteParent.empty() || !std::filesystem::path(siteParent).is_absolute()) {
-        m_Ui.Message(platform::FormatText("The site folder \"%s\" is not a full path.", siteParent.c_str()),
+        m_Ui.Message(platform::FormatText("The site folder \"%s\" is not a full path.",
+                                          platform::PathText(siteParent).c_str()),
                      platform::MessageIcon::Error);
         return;
     }
@@ -195,5 +197,6 @@ void CVexilDoc::OnExportPgn()
     if (!path)
         return;
     if (!WritePgnFile(*path, Tournament(), round, FederationTable()))
-        m_Ui.Message(platform::FormatText("Could not create %s", path->string().c_str()), platform::MessageIcon::Error);
+        m_Ui.Message(platform::FormatText("Could not create %s", platform::PathText(*path).c_str()),
+                     platform::MessageIcon::Error);
 }

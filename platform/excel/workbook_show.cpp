@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/excel/ole_errors.h"
+#include "platform/path_text.h"
 #include "platform/process.h"
 
 namespace xl {
@@ -39,7 +40,7 @@ bool IsSafeBaseName(std::string_view name)
 
 [[noreturn]] void RefuseSave(const std::filesystem::path& where, const std::string& why)
 {
-    throw COleDispatchException("The workbook could not be saved as '" + where.string() + "': " + why);
+    throw COleDispatchException("The workbook could not be saved as '" + platform::PathText(where) + "': " + why);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/excel/workbook_document.h"
 #include "platform/excel/xl_drivers.h"
 #include "platform/messages.h"
+#include "platform/path_text.h"
 
 namespace xl {
 
@@ -60,7 +61,7 @@ void CXlApplication::SetVisible(bool visible) const
             xl::SaveNewWorkbookFile(state.workbooks[state.shownCount]->SaveBytes(), state.showTarget);
         state.shownFiles.push_back(file);
         if (!xl::OpenWorkbookFile(file))
-            platform::ShowMessage("The workbook was saved as\n" + file.string() +
+            platform::ShowMessage("The workbook was saved as\n" + platform::PathText(file) +
                                       "\nbut no spreadsheet program could be started to show it.",
                                   platform::MessageIcon::Warning);
     }

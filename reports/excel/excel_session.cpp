@@ -4,6 +4,7 @@
 
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/path_text.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool OpenTemplate(sExcelSession& session, ExcelExportKind kind, sExcelTemplateSt
         } catch (const COleDispatchException& error) {
             std::string text =
                 platform::FormatText("Error %08lx: Could not load [%s]\n\n", static_cast<unsigned long>(error.m_wCode),
-                                     path.c_str());
+                                     platform::PathText(path).c_str());
             if (choice == TEMPLATE_USER)
                 RemoveFailedTemplate(templates, kind, path);
             else

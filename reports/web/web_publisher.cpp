@@ -8,6 +8,7 @@
 
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/path_text.h"
 #include "platform/text.h"
 #include "reports/web/round_date_text.h"
 #include "reports/web/web_rounds.h"
@@ -58,7 +59,7 @@ void CWebPublisher::Publish()
     m_RankOrders.clear();
     CopyStyleSheet();
     if (!WriteIndexPage()) {
-        const std::string path = (m_Site.siteDir / "index.html").string();
+        const std::string path = platform::PathText(m_Site.siteDir / "index.html");
         platform::ShowMessage(platform::FormatText("Could not create %s\n\nWebsite has not been created.", path.c_str()),
                               platform::MessageIcon::Error);
         return;

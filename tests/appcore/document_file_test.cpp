@@ -5,6 +5,7 @@
 
 #include "app/core/command_ids.h"
 #include "app/core/vexil_doc.h"
+#include "platform/text.h"
 #include "support/fixture_files.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_ui.h"
@@ -170,7 +171,10 @@ TEST_F(DocumentFile, FailedSaveKeepsDocumentModified)
 TEST_F(DocumentFile, SaveAsProposesTheTitleCutAtTheFirstSeparator)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Open 2024 #1", "Open.qvt"}, {"Club#3", "Club.qvt"}, {"a;b", "a.qvt"}, {"", ".qvt"}, {"Plain", "Plain.qvt"},
+        {"Open 2024 #1", "Open.qvt"}, {"Club#3", "Club.qvt"}, {"a;b", "a.qvt"},        {"Plain", "Plain.qvt"},
+        {"", "Untitled.qvt"},         {"#2", "Untitled.qvt"},  {" Open", "Untitled.qvt"},
+        // The title is Windows-1252, the file name UTF-8.
+        {"Pr\xFC" "fung 2026", "Pr\xC3\xBC" "fung.qvt"},
     };
     for (const auto& [title, proposed] : cases) {
         document.SetTitle(title);
@@ -185,6 +189,30 @@ TEST_F(DocumentFile, SaveAsProposesTheTitleCutAtTheFirstSeparator)
     ui.ExpectSaveFile(bare);
     EXPECT_TRUE(document.OnFileSaveAs());
     EXPECT_EQ(document.GetPathName(), folder.Path() / "bare.qvt");
+
+    // A name of the extension alone would be a hidden ".qvt.qvt" that File Open never lists.
+    for (const char* hidden : {".qvt", ".QVT"}) {
+        ui.ExpectSaveFile(folder.Path() / hidden);
+        ui.ExpectMessage("holds only the extension");
+        EXPECT_FALSE(document.OnFileSaveAs()) << hidden;
+    }
+    EXPECT_EQ(document.GetPathName(), folder.Path() / "bare.qvt");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / ".qvt.qvt"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / ".qvt"));
+}
+
+// Paths are UTF-8 and messages Windows-1252: a message names the path as the arbiter wrote it.
+TEST_F(DocumentFile, MessagesNamePathsWithTheirOwnLetters)
+{
+    const std::filesystem::path missing = folder.Path() / "Sch\xC3\xB6ne \xC3\xA9t\xC3\xA9" / "Pr\xC3\xBC" "fung.qvt";
+    ui.ExpectMessage("Failed to open document.");
+    EXPECT_FALSE(document.OpenDocumentFile(missing));
+    ui.ExpectMessage("Failed to save document.");
+    EXPECT_FALSE(document.SaveToFile(missing));
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    for (const platform::sMessage& message : ui.Messages())
+        EXPECT_NE(platform::Cp1252ToUtf8(message.text).find(missing.string() + ": "), std::string::npos)
+            << message.text;
 }
 
 // No to the save question, then Cancel in the file dialog: the document stays, unmodified.

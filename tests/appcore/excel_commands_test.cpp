@@ -7,6 +7,7 @@
 #include "platform/excel/xl_drivers.h"
 #include "support/artifacts.h"
 #include "support/fixture_files.h"
+#include "support/path_letters.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_ui.h"
 #include "support/tournament_fixture.h"
@@ -114,6 +115,44 @@ TEST_F(ExcelCommands, NoTemplateExportsTheShownRankingList)
     EXPECT_EQ(sheet.Range("A1", "A1").GetValue2(), "Rank");
     EXPECT_EQ(sheet.Range("C1", "C1").GetValue2(), "Name");
     EXPECT_EQ(session.m_LastTemplate, TEMPLATE_NONE);
+}
+
+// Every message of an export that names a file shows its folder's letters as they are.
+TEST_F(ExcelCommands, MessagesNameFoldersWithTheirOwnLetters)
+{
+    const std::filesystem::path letters = folder.Path() / NON_ASCII_NAME;
+    const std::filesystem::path userData = letters / "Vantrel";
+    const std::filesystem::path notAFolder = folder.Write(NON_ASCII_NAME + ".txt", "");
+    const std::filesystem::path missingTemplate = letters / "gone.xltx";
+    const struct {
+        const char* what;
+        std::filesystem::path userData;
+        bool spreadsheetProgram;
+        std::filesystem::path defaultTemplate;
+        const char* message;
+        std::filesystem::path named;
+    } cases[] = {
+        {"no spreadsheet program", userData, false, {}, "The workbook was saved as",
+         userData / "tournament-report.xlsx"},
+        {"missing template", userData, true, missingTemplate, "Could not load [", missingTemplate},
+        {"unwritable folder", notAFolder / "Vantrel", true, {}, "could not be saved as", notAFolder / "Vantrel"},
+    };
+    const std::string shipped = session.m_DefTemplates[EXCEL_TOURNAMENT_REPORT].value;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.m_DefPaths[DEFPATH_USER_DATA].value = c.userData.string();
+        session.m_DefTemplates[EXCEL_TOURNAMENT_REPORT].value =
+            c.defaultTemplate.empty() ? shipped : c.defaultTemplate.string();
+        xl::SetWorkbookOpener([&c](const std::filesystem::path&) { return c.spreadsheetProgram; });
+        ui.ExpectExcelDialog(Accept());
+        ui.ExpectMessage(c.message);
+        if (!c.defaultTemplate.empty())
+            ui.ExpectOpenFile(std::nullopt);
+        const std::size_t before = ui.Messages().size();
+        document.OnCommand(ID_EXCEL_TOURNAMENT);
+        ASSERT_EQ(ui.Messages().size(), before + 1);
+        EXPECT_TRUE(NamesPath(ui.Messages().back().text, c.named)) << ui.Messages().back().text;
+    }
 }
 
 TEST_F(ExcelCommands, TooManyPlayersForACrossTableAskNothing)

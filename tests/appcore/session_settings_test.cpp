@@ -48,6 +48,22 @@ TEST_F(SessionSettings, RatingListsWithAGapAreRenumberedOnExit)
     EXPECT_EQ(settings.values["Rating Lists/RLPath3"], "/lists/club.csv");
 }
 
+// Labels are the program's Windows-1252 text and the store holds UTF-8: a label with "ü"
+// reads back as it was written.
+TEST_F(SessionSettings, RatingListLabelsSurviveTheStoreInUtf8)
+{
+    const std::string path = "/lists/M\xC3\xBCller.csv";
+    session.m_RatingLists.push_back({RLT_NATIONAL_CSV, "M\xFCller Liste", path});
+    session.SaveSettings(settings);
+    EXPECT_EQ(settings.values["Rating Lists/RLLabel1"], "M\xC3\xBCller Liste");
+    EXPECT_EQ(settings.values["Rating Lists/RLPath1"], path) << "paths are stored as their bytes";
+
+    CVexilSession again(folder.Path() / "program", folder.Path() / "documents");
+    again.LoadRatingLists(settings);
+    ASSERT_EQ(again.m_RatingLists.size(), 1u);
+    EXPECT_EQ(again.m_RatingLists[0], session.m_RatingLists[0]);
+}
+
 // Stored codes and the types they read as; every type written reads back as itself.
 TEST_F(SessionSettings, RatingListTypesSurviveTheirStoredCodes)
 {
@@ -114,6 +130,16 @@ TEST_F(SessionSettings, DefaultFoldersFollowTheUserDataFolder)
     EXPECT_EQ(session.m_DefPaths[DEFPATH_EXCEL_TEMPLATES].value, "/tpl//");
     EXPECT_EQ(session.m_DefTemplates[0].value, "/tpl/Tournament.xltx");
     EXPECT_EQ(session.m_DefTemplates[1].value, "/mine/p.xltx");
+}
+
+// A fresh account may not have its documents folder yet: the user-data folder comes with it.
+TEST_F(SessionSettings, UserDataFolderIsCreatedWithItsParents)
+{
+    const std::filesystem::path documents = folder.Path() / "fresh home" / "Documents";
+    CVexilSession fresh(folder.Path() / "program", documents);
+    fresh.LoadPathSettings(settings);
+    EXPECT_TRUE(std::filesystem::is_directory(documents / "Vantrel"));
+    EXPECT_EQ(fresh.m_DefPaths[DEFPATH_TOURNAMENT_FILES].value, (documents / "Vantrel").string());
 }
 
 TEST_F(SessionSettings, IniFileGivesRatingFloorAndFederations)

@@ -8,6 +8,7 @@
 #include "app/core/vexil_doc.h"
 #include "platform/format.h"
 #include "support/fixture_files.h"
+#include "support/path_letters.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_ui.h"
 #include "support/tournament_fixture.h"
@@ -184,6 +185,28 @@ TEST_F(WebCommands, ExportToPgnAtFinalWritesTheLastRoundAndARoundWithoutGamesNoF
     const std::string text = ReadFileBytes(target);
     EXPECT_NE(text.find(platform::FormatText("[Round \"%d\"]\r\n", paired)), std::string::npos);
     EXPECT_EQ(text.find(platform::FormatText("[Round \"%d\"]", paired + 1)), std::string::npos);
+}
+
+// The site and the PGN file name their folders with the folders' own letters.
+TEST_F(WebCommands, MessagesNameFoldersWithTheirOwnLetters)
+{
+    const std::filesystem::path sites = folder.Path() / NON_ASCII_NAME;
+    std::filesystem::create_directories(sites / "QVTSite" / "index.html");
+    ui.ExpectWebDialog([&sites](sWebDialogValues values) {
+        values.folder = sites.string();
+        return std::optional(values);
+    });
+    ui.ExpectMessage("Website has not been created.");
+    document.OnCommand(ID_PUBLISH_WEB);
+
+    const std::filesystem::path pgn = sites / "missing" / "round.pgn";
+    ui.ExpectSaveFile(pgn);
+    ui.ExpectMessage("Could not create ");
+    document.OnCommand(ID_EXPORT_PGN);
+
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_TRUE(NamesPath(ui.Messages()[0].text, sites / "QVTSite" / "index.html")) << ui.Messages()[0].text;
+    EXPECT_TRUE(NamesPath(ui.Messages()[1].text, pgn)) << ui.Messages()[1].text;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/messages.h"
+#include "support/path_letters.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -169,13 +170,14 @@ TEST_F(ReportBuffer, AFailedSaveSaysSoAndKeepsTheReport)
 {
     const CScratchFolder scratch;
     SetReport("Ranking\n");
-    const std::filesystem::path cases[] = {scratch.Path() / "missing" / "report.txt", scratch.Path(), "/dev/full"};
+    const std::filesystem::path cases[] = {scratch.Path() / "missing" / "report.txt", scratch.Path(), "/dev/full",
+                                           scratch.Path() / NON_ASCII_NAME / "report.txt"};
     for (const std::filesystem::path& path : cases) {
         SCOPED_TRACE(path.string());
         m_Messages.clear();
         EXPECT_FALSE(SaveReportText(path));
         ASSERT_EQ(m_Messages.size(), 1u);
-        EXPECT_EQ(m_Messages[0].text, "Could not create " + path.string());
+        EXPECT_EQ(platform::Cp1252ToUtf8(m_Messages[0].text), "Could not create " + path.string());
         EXPECT_EQ(m_Messages[0].icon, platform::MessageIcon::Error);
         EXPECT_EQ(ReportText(), "Ranking\n");
     }

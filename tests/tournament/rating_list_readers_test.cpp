@@ -3,6 +3,8 @@
 #include <string>
 
 #include "rating_list_test_support.h"
+#include "platform/text.h"
+#include "support/path_letters.h"
 #include "support/scratch_folder.h"
 #include "tournament/rating_list.h"
 #include "tournament/rating_list_readers.h"
@@ -92,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RatingListReadErrorTest, AnUnreadableFileIsAnErrorForEveryReader)
 {
     const CScratchFolder folder;
-    const std::string path = folder.Path().string();
+    const std::string path = (folder.Path() / NON_ASCII_NAME).string();
+    std::filesystem::create_directories(path);
     for (const RatingListType type : {RLT_UNDETERMINED, RLT_FIDE_XML_STANDARD, RLT_NATIONAL_CSV, RLT_TOURNAMENT_FILE,
                                       RLT_FIDE_TXT}) {
         CPlayerInfo list;
@@ -100,7 +103,32 @@ TEST(RatingListReadErrorTest, AnUnreadableFileIsAnErrorForEveryReader)
             list.Open(path, type);
             ADD_FAILURE() << "no error for type " << type;
         } catch (const CVexilException& error) {
-            EXPECT_EQ("Cannot read file " + path, error.what()) << type;
+            EXPECT_EQ("Cannot read file " + path, platform::Cp1252ToUtf8(error.what())) << type;
+        }
+    }
+}
+
+// The messages are the program's text; they name the file with the letters of its path.
+TEST(RatingListReadErrorTest, MessagesNameTheFileWithItsOwnLetters)
+{
+    const CScratchFolder folder;
+    const std::filesystem::path unknown = folder.Write(std::filesystem::path(NON_ASCII_NAME) / "list.txt", "hello\n");
+    const std::filesystem::path missing = unknown.parent_path() / "missing.txt";
+    const struct {
+        std::filesystem::path path;
+        RatingListType type;
+        std::string message;
+    } cases[] = {
+        {missing, RLT_FIDE_TXT, "Cannot open file " + missing.string()},
+        {unknown, RLT_UNDETERMINED, "The file " + unknown.string() + " is not a rating list of a known form"},
+    };
+    for (const auto& c : cases) {
+        CPlayerInfo list;
+        try {
+            list.Open(c.path.string(), c.type);
+            ADD_FAILURE() << "no error for " << c.path;
+        } catch (const CVexilException& error) {
+            EXPECT_EQ(platform::Cp1252ToUtf8(error.what()), c.message);
         }
     }
 }

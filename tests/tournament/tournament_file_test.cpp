@@ -300,6 +300,15 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// The first count lines of a text, each ended by CR LF.
+std::string FirstLines(const std::string& text, std::size_t count)
+{
+    std::string first;
+    for (std::size_t k = 0; k < count; ++k)
+        first += Lines(text)[k] + "\r\n";
+    return first;
+}
+
 std::size_t LineIndexOf(const std::string& text, const std::string& line)
 {
     const std::vector<std::string> lines = Lines(text);
@@ -597,19 +606,27 @@ TEST_F(TournamentFileTest, OlderLayoutsLoadWithTheDefaultsOfWhatIsMissing)
     EXPECT_TRUE(Player(2).IsAbsent(0) && Player(2).IsAbsent(1));
 }
 
-TEST_F(TournamentFileTest, FileEndingAfterThePlayersKeepsTheDefaults)
+// The basic part ends with the team line (older files stop there or after the two values
+// behind it); everything later keeps its default.
+TEST_F(TournamentFileTest, FileEndingAfterTheBasicPartKeepsTheDefaults)
 {
     const std::string golden = ReadQvtFixture("small.qvt");
-    const std::vector<std::string> lines = Lines(golden);
-    std::string players;
-    for (std::size_t k = 0; k <= 7; ++k)
-        players += lines[k] + "\r\n";
-    EXPECT_EQ(Load(players), players.size());
-    EXPECT_EQ(g_PlayerCount, 7);
-    EXPECT_STREQ(tournament.m_Name, "");
-    EXPECT_EQ(tournament.m_FirstTable, 1);
-    EXPECT_EQ(g_ForbiddenPairCount, 0);
-    EXPECT_EQ(Player(3).GetOpponent(1), &Player(4)) << "the forfeit is paired by its table";
+    for (const std::size_t count : {13, 15}) {
+        SCOPED_TRACE(count);
+        const std::string basic = FirstLines(golden, count);
+        const CMessageRecorder recorder;
+        EXPECT_EQ(Load(basic), basic.size());
+        EXPECT_TRUE(recorder.Messages().empty());
+        EXPECT_EQ(g_PlayerCount, 7);
+        EXPECT_STREQ(tournament.m_Name, "Spring Open");
+        EXPECT_EQ(tournament.m_FirstTable, 5);
+        EXPECT_EQ(g_ForbiddenPairCount, 1);
+        EXPECT_EQ(g_BoardsPerMatch, 4);
+        EXPECT_STREQ(tournament.m_ChiefArbiter, "");
+        EXPECT_FALSE(tournament.m_StartDate.IsSet());
+        EXPECT_TRUE(std::all_of(std::begin(g_RankingOrder), std::end(g_RankingOrder), [](int c) { return c == 0; }));
+        EXPECT_EQ(Player(3).GetOpponent(1), &Player(4)) << "the forfeit is paired by its table";
+    }
 }
 
 // The text with the characters at a column of a player line replaced.
@@ -768,6 +785,9 @@ TEST_F(TournamentFileTest, HostileFilesLoadWithinTheLimits)
     }
 }
 
+constexpr const char* CUT_SHORT = "Can't read the tournament file: it ends before the tournament data that follows the "
+                                  "player lines (the file was cut short).";
+
 TEST_F(TournamentFileTest, FilesBreakingTheCountsAreRefusedAndChangeNothing)
 {
     const std::string golden = ReadQvtFixture("small.qvt");
@@ -788,6 +808,12 @@ TEST_F(TournamentFileTest, FilesBreakingTheCountsAreRefusedAndChangeNothing)
          "Can't read the tournament file: its first line does not give the numbers of players and rounds."},
         {"empty", "", "Can't read the tournament file: its first line does not give the numbers of players and rounds."},
         {"cut within the players", truncated, "Can't read the tournament file: it ends after 3 of its 7 player lines."},
+        {"cut right after the players", FirstLines(golden, 8), CUT_SHORT},
+        {"cut within the last player line", FirstLines(golden, 8).substr(0, FirstLines(golden, 8).size() - 20),
+         CUT_SHORT},
+        {"cut after the name", FirstLines(golden, 9), CUT_SHORT},
+        {"cut before the forbidden pair", FirstLines(golden, 10), CUT_SHORT},
+        {"cut before the team line", FirstLines(golden, 12), CUT_SHORT},
         {"51 forbidden pairs", WithLine(golden, countsLine, "5 0 51"),
          "Can't read a tournament file with 51 forbidden pairs (at most 50)."},
         {"8 withdrawn of 7", WithLine(golden, countsLine, "5 8 1"),
