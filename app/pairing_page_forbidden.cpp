@@ -85,6 +85,7 @@ void CForbiddenPairsPage::FillLists()
         rows.push_back({texts.numbers, texts.name, texts.opponent});
     }
     FillTextRows(*m_Pairs, rows);
+    WidenToShowColumns(*m_Pairs);
 }
 
 void CForbiddenPairsPage::ShowChoice()

@@ -121,6 +121,7 @@ void CForcePairingPage::FillRegistered()
         m_RowWhites.push_back(row.white);
     }
     FillTextRows(*m_Registered, rows);
+    WidenToShowColumns(*m_Registered);
 }
 
 void CForcePairingPage::ShowChoice()

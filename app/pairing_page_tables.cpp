@@ -103,6 +103,7 @@ void CTableNumbersPage::WriteRows()
     }
     const int current = m_List->currentItem() != nullptr ? m_List->indexOfTopLevelItem(m_List->currentItem()) : -1;
     FillTextRows(*m_List, rows);
+    WidenToShowColumns(*m_List);
     if (current >= 0 && current < m_List->topLevelItemCount())
         m_List->setCurrentItem(m_List->topLevelItem(current));
 }

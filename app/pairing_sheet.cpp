@@ -60,6 +60,7 @@ CPairingSheet::CPairingSheet(const QString& caption, bool onlyClose, const CVexi
 void CPairingSheet::AddPage(CSheetPage* page)
 {
     m_Tabs->addTab(page, page->Title());
+    WidenToShowTabs(*m_Tabs);
 }
 
 void CPairingSheet::SetPairingTypeText(const QString& text)

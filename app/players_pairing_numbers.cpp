@@ -14,7 +14,7 @@
 #include "app/core/vexil_doc.h"
 #include "app/help.h"
 #include "app/named_controls.h"
-#include "app/player_list_widget.h"
+#include "app/pairing_player_list.h"
 #include "reports/views/qt_text.h"
 
 CPlayersDlgPairingNumbers::CPlayersDlgPairingNumbers(CVexilDoc& document, QWidget* parent)
@@ -84,6 +84,7 @@ void CPlayersDlgPairingNumbers::FillList()
 {
     const std::vector<CPlayer*> players(g_Players + 1, g_Players + 1 + g_PlayerCount);
     m_List->Fill(players);
+    WidenToShowColumns(*m_List);
 }
 
 void CPlayersDlgPairingNumbers::Move(int step)

@@ -47,7 +47,6 @@ CResultsDlg::CResultsDlg(CVexilDoc& document, QWidget* parent) : QDialog(parent)
     m_Boards = new CPairingPlayerList(g_ResultsDlgColumns, false, this);
     m_Boards->setObjectName(QStringLiteral("ctl_1018"));
     m_Boards->installEventFilter(this);
-    m_Boards->setMinimumWidth(380);
 
     m_PairingNumber = new QLineEdit(this);
     m_PairingNumber->setObjectName(QStringLiteral("ctl_1204"));

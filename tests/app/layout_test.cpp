@@ -1,0 +1,155 @@
+// The windows at the size an arbiter meets them: what they show must not be cut off.
+// With VEXIL_ARTIFACTS set, each leaves a screenshot in the "layout_1280x800" folder.
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/core/command_ids.h"
+#include "app/core/round_tournament_info.h"
+#include "app/main_frame.h"
+#include "app/pairing_page_byes.h"
+#include "app/pairing_page_absent.h"
+#include "app/pairing_page_forbidden.h"
+#include "app/pairing_page_force.h"
+#include "app/pairing_page_tables.h"
+#include "app/pairing_sheet.h"
+#include "app/players_pairing_numbers.h"
+#include "app/players_sheet.h"
+#include "app/qt_settings_store.h"
+#include "app/results_view.h"
+#include "app/splitter_view.h"
+#include "app/tournament_sheet.h"
+#include "app/tournament_view.h"
+#include "app_fixture.h"
+#include "support/fixture_files.h"
+
+namespace {
+
+constexpr QSize kScreen{1280, 800};
+
+class LayoutTest : public AppFixture {
+protected:
+    LayoutTest() : session(VEXIL_RESOURCE_DIR, folder.Path() / "documents")
+    {
+        frame = std::make_unique<CMainFrame>(session, ui, settings);
+        frame->resize(kScreen);
+        frame->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        const std::filesystem::path path = folder.Write("small.qvt", ReadFixture("qvt/small.qvt"));
+        session.m_OpenMode = OPEN_FILE;
+        EXPECT_TRUE(frame->Document().OpenDocumentFile(path));
+        Settle();
+    }
+
+    static void Settle()
+    {
+        for (int pass = 0; pass < 3; ++pass)
+            QApplication::processEvents();
+    }
+
+    // Shows a window at its own size and photographs it.
+    static void ShowAndShoot(QWidget& window, const std::string& name)
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Settle();
+        Shoot(window, name);
+    }
+    static void Shoot(QWidget& window, const std::string& name)
+    {
+        if (const auto target = ArtifactsFolder("layout_1280x800"))
+            window.grab().save(QString::fromStdString((*target / (name + ".png")).string()));
+    }
+
+    // The columns of a list that lie wholly inside its visible width.
+    static void ExpectColumnsVisible(const QTreeView& list, const std::string& what)
+    {
+        const int visible = list.viewport()->width();
+        const QHeaderView& header = *list.header();
+        for (int column = 0; column < header.count(); ++column) {
+            const int right = header.sectionViewportPosition(column) + header.sectionSize(column);
+            EXPECT_LE(right, visible) << what << ": column " << column << " ("
+                                      << list.model()->headerData(column, Qt::Horizontal).toString().toStdString()
+                                      << ") ends past the visible width";
+        }
+    }
+
+    // A list whose column is as wide as its widest text, its header included.
+    static void ExpectColumnFitsItsTexts(const QTreeWidget& list, int column, const std::string& what)
+    {
+        const QFontMetrics metrics(list.font());
+        int widest = list.header()->fontMetrics().horizontalAdvance(list.headerItem()->text(column));
+        for (int row = 0; row < list.topLevelItemCount(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(list.topLevelItem(row)->text(column)));
+        EXPECT_GE(list.header()->sectionSize(column), widest) << what << ": column " << column;
+    }
+
+    CQtSettingsStore settings;
+    CScriptedUi ui;
+    CVexilSession session;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(LayoutTest, Overview)
+{
+    auto* overview = qobject_cast<CSplitterView*>(frame->SlotView(SLOT_OVERVIEW));
+    ASSERT_NE(overview, nullptr);
+    Shoot(*frame, "overview");
+}
+
+TEST_F(LayoutTest, ReportView)
+{
+    frame->ShowView(ID_REPORT_RANKING);
+    Settle();
+    Shoot(*frame, "report_view");
+}
+
+TEST_F(LayoutTest, PairingSheet)
+{
+    CPairingSheet sheet("Make Pairing for round 4", false, session, frame.get());
+    CVexilDoc& document = frame->Document();
+    sheet.AddPage(new CForcePairingPage(document, &sheet));
+    sheet.AddPage(new CByeResultsPage(document, &sheet));
+    sheet.AddPage(new CForbiddenPairsPage(document, &sheet));
+    sheet.AddPage(new CAbsentPlayersPage(document, &sheet));
+    sheet.SetPairingTypeText(QString::fromStdString(document.GetPairingTypeText()));
+    ShowAndShoot(sheet, "pairing_sheet");
+    ExpectColumnsVisible(*sheet.Tabs().widget(0)->findChild<QTreeView*>("ctl_1124"), "players to pair");
+    ExpectColumnsVisible(*sheet.Tabs().widget(0)->findChild<QTreeView*>("ctl_1045"), "registered pairings");
+}
+
+TEST_F(LayoutTest, EditPairings)
+{
+    CPairingSheet sheet("Edit Pairings", true, session, frame.get());
+    CVexilDoc& document = frame->Document();
+    sheet.AddPage(new CForcePairingPage(document, &sheet));
+    sheet.AddPage(new CByeResultsPage(document, &sheet));
+    sheet.AddPage(new CTableNumbersPage(document, &sheet));
+    ShowAndShoot(sheet, "edit_pairings");
+    ExpectColumnsVisible(*sheet.Tabs().widget(0)->findChild<QTreeView*>("ctl_1045"), "registered pairings");
+}
+
+TEST_F(LayoutTest, PairingNumbersPage)
+{
+    CPlayersSheet sheet(frame->Document(), nullptr, frame.get());
+    sheet.Tabs()->setCurrentIndex(2);
+    ShowAndShoot(sheet, "pairing_numbers");
+    ExpectColumnsVisible(*sheet.NumbersPage()->findChild<QTreeView*>("ctl_1018"), "pairing numbers");
+}
+
+TEST_F(LayoutTest, TournamentInfoSheet)
+{
+    CTournamentSheet sheet(frame->Document(), ReadTournamentInfo(session.m_Tournament), frame.get());
+    ShowAndShoot(sheet, "tournament_info");
+    const QTabBar& tabs = *sheet.Tabs().tabBar();
+    EXPECT_LE(tabs.tabRect(tabs.count() - 1).right(), tabs.width()) << "the last tab lies behind the scroll arrows";
+}
+
+}  // namespace
