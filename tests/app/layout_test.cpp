@@ -23,7 +23,7 @@
 #include "app/players_pairing_numbers.h"
 #include "app/players_sheet.h"
 #include "app/qt_settings_store.h"
-#include "app/results_view.h"
+#include "app/results_dlg.h"
 #include "app/splitter_view.h"
 #include "app/tournament_sheet.h"
 #include "app/tournament_view.h"
@@ -134,6 +134,15 @@ TEST_F(LayoutTest, EditPairings)
     sheet.AddPage(new CTableNumbersPage(document, &sheet));
     ShowAndShoot(sheet, "edit_pairings");
     ExpectColumnsVisible(*sheet.Tabs().widget(0)->findChild<QTreeView*>("ctl_1045"), "registered pairings");
+}
+
+TEST_F(LayoutTest, EditResultsOfTeamMatches)
+{
+    g_TeamTournament = 1;
+    CResultsDlg dialog(frame->Document(), frame.get());
+    ShowAndShoot(dialog, "edit_results_teams");
+    const auto& boards = *dialog.findChild<QTreeWidget*>("ctl_1018");
+    ExpectColumnsVisible(boards, "boards");
 }
 
 TEST_F(LayoutTest, PairingNumbersPage)
