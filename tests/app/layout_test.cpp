@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -24,6 +26,7 @@
 #include "app/players_sheet.h"
 #include "app/qt_settings_store.h"
 #include "app/results_dlg.h"
+#include "app/results_view.h"
 #include "app/splitter_view.h"
 #include "app/tournament_sheet.h"
 #include "app/tournament_view.h"
@@ -97,11 +100,38 @@ protected:
     std::unique_ptr<CMainFrame> frame;
 };
 
+// A text field shows its whole text and takes no typing.
+void ExpectWholeTextShown(const QWidget& field, const std::string& what)
+{
+    const auto* label = qobject_cast<const QLabel*>(&field);
+    ASSERT_NE(label, nullptr) << what << " is not a read-only field";
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+    EXPECT_LE(needed.width(), room.width()) << what;
+    EXPECT_LE(needed.height(), room.height()) << what;
+}
+
+// The overview at the first-start size of a small screen, at a laptop's and at 1280x800.
 TEST_F(LayoutTest, Overview)
 {
-    auto* overview = qobject_cast<CSplitterView*>(frame->SlotView(SLOT_OVERVIEW));
-    ASSERT_NE(overview, nullptr);
-    Shoot(*frame, "overview");
+    for (const QSize screen : {QSize(1024, 600), QSize(1366, 720), kScreen}) {
+        const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+        frame->resize(screen);
+        Settle();
+        auto* tournament = qobject_cast<CTournamentView*>(frame->SlotView(SLOT_OVERVIEW)->findChild<CTournamentView*>());
+        ASSERT_NE(tournament, nullptr);
+        ExpectWholeTextShown(*tournament->findChild<QWidget*>("ctl_1078"), "pairing type at " + size);
+        ExpectWholeTextShown(*tournament->findChild<QWidget*>("ctl_1001"), "name at " + size);
+        ExpectColumnsVisible(*tournament->List(), "fixed pairings at " + size);
+        EXPECT_LE(tournament->List()->width(), 360) << size;
+        EXPECT_FALSE(tournament->findChild<QScrollArea*>()->horizontalScrollBar()->isVisible()) << size;
+
+        const auto* pairings = frame->SlotView(SLOT_OVERVIEW)->findChild<CResultsView*>()->findChild<QTreeWidget*>("ctl_1018");
+        const int rowHeight = pairings->sizeHintForRow(0);
+        ASSERT_GT(rowHeight, 0);
+        EXPECT_GE(pairings->viewport()->height() / rowHeight, 8) << "rows of the pairings pane at " << size;
+        Shoot(*frame, "overview_" + size);
+    }
 }
 
 TEST_F(LayoutTest, ReportView)
