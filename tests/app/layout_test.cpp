@@ -134,11 +134,24 @@ TEST_F(LayoutTest, Overview)
     }
 }
 
+// Beside a restored overview a report opens large enough to read; alone it fills the frame.
 TEST_F(LayoutTest, ReportView)
 {
+    frame->SlotWindow(SLOT_OVERVIEW)->showNormal();
     frame->ShowView(ID_REPORT_RANKING);
     Settle();
+    const QSize area = frame->MdiArea()->viewport()->size();
+    const QSize opened = frame->SlotWindow(SLOT_RANKING)->size();
+    EXPECT_GE(opened.width(), area.width() * 3 / 4);
+    EXPECT_GE(opened.height(), area.height() * 3 / 4);
+    EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(frame->SlotWindow(SLOT_RANKING)->geometry()));
     Shoot(*frame, "report_view");
+
+    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
+        delete window;
+    frame->ShowView(ID_REPORT_CROSS_TABLE);
+    Settle();
+    EXPECT_TRUE(frame->SlotWindow(SLOT_CROSS_TABLE)->isMaximized());
 }
 
 TEST_F(LayoutTest, PairingSheet)
