@@ -17,6 +17,7 @@
 
 #include <climits>
 
+#include "app/dlg_get_path.h"
 #include "reports/views/qt_text.h"
 
 namespace {
@@ -174,9 +175,12 @@ void CDlgWeb::StartPageChosen(int page)
 
 void CDlgWeb::BrowseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, "Select Directory", m_Folder->text());
-    if (!folder.isEmpty())
-        m_Folder->setText(folder);
+    CDlgGetPath picker(m_Folder->text().toStdString(), this);
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    const std::filesystem::path chosen = picker.ChosenPath();
+    if (!chosen.empty())
+        m_Folder->setText(QString::fromStdString(chosen.string()));
 }
 
 void CDlgWeb::BrowseStyleSheet()
