@@ -1,7 +1,6 @@
 #include "app/pairing_sheet.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/date_box.h"
 #include "app/sheet_page.h"
 #include "platform/clock.h"
 
@@ -24,9 +24,8 @@ CPairingSheet::CPairingSheet(const QString& caption, bool onlyClose, const CVexi
     m_DateOn = new QCheckBox(this);
     m_DateOn->setObjectName(QStringLiteral("ctl_1071_on"));
     m_DateOn->setChecked(true);
-    m_Date = new QDateEdit(this);
+    m_Date = new CDateBox(this);
     m_Date->setObjectName(QStringLiteral("ctl_1071"));
-    m_Date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_Date->setAlignment(Qt::AlignRight);
     connect(m_DateOn, &QCheckBox::toggled, m_Date, &QWidget::setEnabled);
     datePanel->addWidget(m_DateOn);

@@ -24,7 +24,7 @@ bool CQtRoundWindows::RunPairingSheet(sPairingSheetRun& run, const std::function
         sheet.AddPage(new CAbsentPlayersPage(m_Document, &sheet));
     }
     sheet.SetPairingTypeText(ToQString(run.pairingType));
-    sheet.SetRoundDate(run.roundDate);
+    sheet.SetRoundDate(run.roundDate.IsSet() ? run.roundDate : run.proposedDate);
     sheet.SetCloseCheck(accept);
     const bool ok = sheet.exec() == QDialog::Accepted;
     run.roundDate = sheet.RoundDate();

@@ -10,6 +10,7 @@
 
 #include "app/core/session.h"
 #include "app/core/vexil_doc.h"
+#include "app/date_box.h"
 #include "app/sheet_page.h"
 #include "platform/clock.h"
 #include "reports/views/qt_text.h"
@@ -41,9 +42,8 @@ QHBoxLayout* DatePicker(const CDate& date, const char* name, QCheckBox*& on, QDa
     on = new QCheckBox(parent);
     on->setObjectName(QString::fromLatin1(name) + QStringLiteral("_on"));
     on->setChecked(true);
-    picker = new QDateEdit(parent);
+    picker = new CDateBox(parent);
     picker->setObjectName(QString::fromLatin1(name));
-    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     const platform::sLocalDate today = platform::CurrentLocalDate();
     picker->setDate(date.GetKind() == DATE_FULL ? QDate(date.GetYear(), date.GetMonth(), date.GetDay())
                                                 : QDate(today.year, today.month, today.day));

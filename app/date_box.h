@@ -1,0 +1,13 @@
+#pragma once
+// A date picker that takes typed digits after a click: the click selects the part of the
+// date under the mouse, so that the digits replace it instead of being refused.
+#include <QDateEdit>
+
+class CDateBox : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit CDateBox(QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
