@@ -13,3 +13,8 @@ void CDateBox::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         setSelectedSection(currentSection());
 }
+
+bool CDateBox::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}

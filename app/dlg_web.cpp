@@ -18,6 +18,7 @@
 #include <climits>
 
 #include "app/dlg_get_path.h"
+#include "app/tab_order.h"
 #include "reports/views/qt_text.h"
 
 namespace {
@@ -164,6 +165,7 @@ CDlgWeb::CDlgWeb(const sWebDialogValues& values, QWidget* parent) : QDialog(pare
 
     connect(browseFolder, &QPushButton::clicked, this, &CDlgWeb::BrowseFolder);
     connect(browseStyleSheet, &QPushButton::clicked, this, &CDlgWeb::BrowseStyleSheet);
+    FollowLayoutTabOrder(*this);
 }
 
 void CDlgWeb::StartPageChosen(int page)

@@ -22,6 +22,7 @@
 #include "app/player_list_widget.h"
 #include "app/rating_list_choice.h"
 #include "app/spin_buttons.h"
+#include "app/tab_order.h"
 #include "app/ud_edit.h"
 #include "platform/format.h"
 #include "reports/views/qt_text.h"
@@ -54,6 +55,7 @@ CPlayersEdit::CPlayersEdit(CVexilDoc& document, CPlayer* preset, QWidget* parent
     ClearFields(false);
     RefreshRatingListControls();
     ConnectHelpKey(*this, document.Session(), "edit_players.html");
+    FollowLayoutTabOrder(*this);
 }
 
 void CPlayersEdit::BuildControls()

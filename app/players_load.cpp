@@ -25,6 +25,7 @@
 #include "app/named_controls.h"
 #include "app/player_list_model.h"
 #include "app/rating_list_choice.h"
+#include "app/tab_order.h"
 #include "reports/views/qt_text.h"
 
 namespace {
@@ -156,6 +157,7 @@ CPlayers::CPlayers(CVexilDoc& document, QWidget* parent) : QWidget(parent), m_Do
 
     FillRatingListCombo();
     ShowTip();
+    FollowLayoutTabOrder(*this);
 }
 
 void CPlayers::OnSetActive()

@@ -15,6 +15,7 @@
 #include "app/help.h"
 #include "app/named_controls.h"
 #include "app/pairing_player_list.h"
+#include "app/tab_order.h"
 #include "reports/views/qt_text.h"
 
 CPlayersDlgPairingNumbers::CPlayersDlgPairingNumbers(CVexilDoc& document, QWidget* parent)
@@ -66,6 +67,7 @@ CPlayersDlgPairingNumbers::CPlayersDlgPairingNumbers(CVexilDoc& document, QWidge
     connect(m_MoveDown, &QPushButton::clicked, this, [this] { Move(1); });
     ConnectHelpKey(*this, document.Session(), "pairing_numbers.html");
     OnSetActive();
+    FollowLayoutTabOrder(*this);
 }
 
 void CPlayersDlgPairingNumbers::OnSetActive()

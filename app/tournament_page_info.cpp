@@ -12,6 +12,7 @@
 #include "app/core/vexil_doc.h"
 #include "app/date_box.h"
 #include "app/sheet_page.h"
+#include "app/tab_order.h"
 #include "platform/clock.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
@@ -105,6 +106,7 @@ CTournamentInfoPage::CTournamentInfoPage(CVexilDoc& document, const sTournamentI
     layout->addRow(QStringLiteral("Rate of play:"), m_RateOfPlay);
     layout->addRow(QStringLiteral("Chief Arbiter"), m_ChiefArbiter);
     layout->addRow(QStringLiteral("Deputy Arbiter(s)"), m_Deputies);
+    FollowLayoutTabOrder(*this);
 }
 
 void CTournamentInfoPage::ReadInto(sTournamentInfo& info) const
