@@ -147,6 +147,9 @@ CPlayers::CPlayers(CVexilDoc& document, QWidget* parent) : QWidget(parent), m_Do
     layout->addWidget(stored);
 
     connect(apply, &QPushButton::clicked, this, &CPlayers::OnApplyFilter);
+    // Enter in a filter field applies the filter.
+    for (QLineEdit* field : {m_Name, m_Id, m_Rating, m_BirthDate, m_Flags, m_Federation->lineEdit()})
+        connect(field, &QLineEdit::returnPressed, this, &CPlayers::OnApplyFilter);
     connect(clear, &QPushButton::clicked, this, &CPlayers::OnClearFilter);
     connect(add, &QPushButton::clicked, this, &CPlayers::OnAddPlayer);
     connect(m_List, &QTableView::doubleClicked, this, &CPlayers::OnAddPlayer);
