@@ -65,8 +65,17 @@ void CollectItem(QLayoutItem& item, std::vector<QWidget*>& controls)
 
 void CollectWidget(QWidget& widget, std::vector<QWidget*>& controls)
 {
-    if (qobject_cast<QTabWidget*>(&widget) != nullptr || qobject_cast<QStackedWidget*>(&widget) != nullptr)
+    if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) {
+        controls.push_back(tabs);
+        for (int page = 0; page < tabs->count(); ++page)
+            CollectWidget(*tabs->widget(page), controls);
         return;
+    }
+    if (auto* stack = qobject_cast<QStackedWidget*>(&widget)) {
+        for (int page = 0; page < stack->count(); ++page)
+            CollectWidget(*stack->widget(page), controls);
+        return;
+    }
     // A control of its own (a list, a spin box, a button) keeps its inner parts to itself.
     if (widget.focusPolicy() & Qt::TabFocus) {
         controls.push_back(&widget);
@@ -78,11 +87,17 @@ void CollectWidget(QWidget& widget, std::vector<QWidget*>& controls)
 
 }  // namespace
 
-void FollowLayoutTabOrder(QWidget& root)
+std::vector<QWidget*> ControlsInLayoutOrder(QWidget& root)
 {
     std::vector<QWidget*> controls;
     if (QLayout* layout = root.layout())
         CollectLayout(*layout, controls);
+    return controls;
+}
+
+void FollowLayoutTabOrder(QWidget& root)
+{
+    const std::vector<QWidget*> controls = ControlsInLayoutOrder(root);
     for (std::size_t k = 1; k < controls.size(); ++k)
         QWidget::setTabOrder(controls[k - 1], controls[k]);
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -16,17 +15,13 @@
 #include "app/core/command_ids.h"
 #include "app/core/round_tournament_info.h"
 #include "app/main_frame.h"
-#include "app/pairing_page_byes.h"
-#include "app/pairing_page_absent.h"
-#include "app/pairing_page_forbidden.h"
-#include "app/pairing_page_force.h"
-#include "app/pairing_page_tables.h"
 #include "app/pairing_sheet.h"
 #include "app/players_pairing_numbers.h"
 #include "app/players_sheet.h"
 #include "app/qt_settings_store.h"
 #include "app/results_dlg.h"
 #include "app/results_view.h"
+#include "app/round_windows_qt.h"
 #include "app/splitter_view.h"
 #include "app/tournament_sheet.h"
 #include "app/tournament_view.h"
@@ -82,16 +77,6 @@ protected:
                                       << list.model()->headerData(column, Qt::Horizontal).toString().toStdString()
                                       << ") ends past the visible width";
         }
-    }
-
-    // A list whose column is as wide as its widest text, its header included.
-    static void ExpectColumnFitsItsTexts(const QTreeWidget& list, int column, const std::string& what)
-    {
-        const QFontMetrics metrics(list.font());
-        int widest = list.header()->fontMetrics().horizontalAdvance(list.headerItem()->text(column));
-        for (int row = 0; row < list.topLevelItemCount(); ++row)
-            widest = std::max(widest, metrics.horizontalAdvance(list.topLevelItem(row)->text(column)));
-        EXPECT_GE(list.header()->sectionSize(column), widest) << what << ": column " << column;
     }
 
     CQtSettingsStore settings;
@@ -157,12 +142,8 @@ TEST_F(LayoutTest, ReportView)
 TEST_F(LayoutTest, PairingSheet)
 {
     CPairingSheet sheet("Make Pairing for round 4", false, session, frame.get());
-    CVexilDoc& document = frame->Document();
-    sheet.AddPage(new CForcePairingPage(document, &sheet));
-    sheet.AddPage(new CByeResultsPage(document, &sheet));
-    sheet.AddPage(new CForbiddenPairsPage(document, &sheet));
-    sheet.AddPage(new CAbsentPlayersPage(document, &sheet));
-    sheet.SetPairingTypeText(QString::fromStdString(document.GetPairingTypeText()));
+    AddPairingSheetPages(sheet, frame->Document(), PairingSheetKind::MakePairing);
+    sheet.SetPairingTypeText(QString::fromStdString(frame->Document().GetPairingTypeText()));
     ShowAndShoot(sheet, "pairing_sheet");
     ExpectColumnsVisible(*sheet.Tabs().widget(0)->findChild<QTreeView*>("ctl_1124"), "players to pair");
     ExpectColumnsVisible(*sheet.Tabs().widget(0)->findChild<QTreeView*>("ctl_1045"), "registered pairings");
@@ -171,10 +152,7 @@ TEST_F(LayoutTest, PairingSheet)
 TEST_F(LayoutTest, EditPairings)
 {
     CPairingSheet sheet("Edit Pairings", true, session, frame.get());
-    CVexilDoc& document = frame->Document();
-    sheet.AddPage(new CForcePairingPage(document, &sheet));
-    sheet.AddPage(new CByeResultsPage(document, &sheet));
-    sheet.AddPage(new CTableNumbersPage(document, &sheet));
+    AddPairingSheetPages(sheet, frame->Document(), PairingSheetKind::EditPairings);
     ShowAndShoot(sheet, "edit_pairings");
     ExpectColumnsVisible(*sheet.Tabs().widget(0)->findChild<QTreeView*>("ctl_1045"), "registered pairings");
 }

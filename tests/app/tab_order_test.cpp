@@ -7,18 +7,14 @@
 #include "app/core/round_tournament_info.h"
 #include "app/dlg_web.h"
 #include "app/options_sheet.h"
-#include "app/pairing_page_absent.h"
-#include "app/pairing_page_byes.h"
-#include "app/pairing_page_forbidden.h"
-#include "app/pairing_page_force.h"
-#include "app/pairing_page_tables.h"
 #include "app/pairing_sheet.h"
 #include "app/players_sheet.h"
 #include "app/qt_settings_store.h"
 #include "app/rating_list_dialog.h"
 #include "app/results_dlg.h"
+#include "app/round_windows_qt.h"
+#include "app/tab_order.h"
 #include "app/tournament_sheet.h"
-#include "layout_order.h"
 #include "player_pages_fixture.h"
 
 namespace {
@@ -99,14 +95,7 @@ TEST_F(TabOrderTest, EveryPageOfTheSheetsFollowsItsLayout)
     ExpectEveryPageFollowsLayout(players, *players.Tabs(), "players");
     for (const bool edit : {false, true}) {
         CPairingSheet sheet(edit ? "Edit Pairings" : "Make Pairing", edit, session, nullptr);
-        sheet.AddPage(new CForcePairingPage(document, &sheet));
-        sheet.AddPage(new CByeResultsPage(document, &sheet));
-        if (edit) {
-            sheet.AddPage(new CTableNumbersPage(document, &sheet));
-        } else {
-            sheet.AddPage(new CForbiddenPairsPage(document, &sheet));
-            sheet.AddPage(new CAbsentPlayersPage(document, &sheet));
-        }
+        AddPairingSheetPages(sheet, document, edit ? PairingSheetKind::EditPairings : PairingSheetKind::MakePairing);
         ExpectEveryPageFollowsLayout(sheet, sheet.Tabs(), edit ? "edit pairings" : "make pairing");
     }
 }
