@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/trf_import_options.h"
+#include "app/tab_order.h"
 #include "reports/views/qt_text.h"
 
 namespace {
@@ -68,6 +69,7 @@ CDlgImportTrf::CDlgImportTrf(const sTrfImportOffer& offer, QWidget* parent) : QD
     m_Baku->setChecked(initial.baku);
     BakuToggled(initial.baku);
     connect(m_Baku, &QCheckBox::toggled, this, &CDlgImportTrf::BakuToggled);
+    FollowLayoutTabOrder(*this);
 }
 
 void CDlgImportTrf::BakuToggled(bool checked)

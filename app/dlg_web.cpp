@@ -17,6 +17,8 @@
 
 #include <climits>
 
+#include "app/dlg_get_path.h"
+#include "app/tab_order.h"
 #include "reports/views/qt_text.h"
 
 namespace {
@@ -163,6 +165,7 @@ CDlgWeb::CDlgWeb(const sWebDialogValues& values, QWidget* parent) : QDialog(pare
 
     connect(browseFolder, &QPushButton::clicked, this, &CDlgWeb::BrowseFolder);
     connect(browseStyleSheet, &QPushButton::clicked, this, &CDlgWeb::BrowseStyleSheet);
+    FollowLayoutTabOrder(*this);
 }
 
 void CDlgWeb::StartPageChosen(int page)
@@ -174,9 +177,12 @@ void CDlgWeb::StartPageChosen(int page)
 
 void CDlgWeb::BrowseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, "Select Directory", m_Folder->text());
-    if (!folder.isEmpty())
-        m_Folder->setText(folder);
+    CDlgGetPath picker(m_Folder->text().toStdString(), this);
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    const std::filesystem::path chosen = picker.ChosenPath();
+    if (!chosen.empty())
+        m_Folder->setText(QString::fromStdString(chosen.string()));
 }
 
 void CDlgWeb::BrowseStyleSheet()

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/core/command_ids.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr int ROUND_COMBO_WIDTH = 60;
 constexpr const char* WINDOW_TITLE = "Vantrel";
+constexpr int CASCADE_STEP = 24;
+constexpr int CASCADE_STEPS = 8;
 
 QString MenuText(std::string_view text)
 {
@@ -301,7 +304,18 @@ bool CMainFrame::ShowView(int commandId)
     m_ViewSlots[slot] = window;
     connect(window, &QObject::destroyed, this, [this] { RefreshCommandStates(); }, Qt::QueuedConnection);
     view->RefreshView();
-    window->show();
+    const int count = static_cast<int>(m_MdiArea->subWindowList().size());
+    const bool first = count == 1;
+    // A child window's own size hint is a few pixels; it opens large enough to read,
+    // cascaded from the others and wholly inside the frame.
+    const QSize area = m_MdiArea->viewport()->size();
+    const QSize size = window->sizeHint().expandedTo(area * 3 / 4).boundedTo(area);
+    const int step = CASCADE_STEP * ((count - 1) % CASCADE_STEPS);
+    window->setGeometry(QRect(QPoint(std::min(step, area.width() - size.width()), std::min(step, area.height() - size.height())), size));
+    if (first)
+        window->showMaximized();
+    else
+        window->show();
     m_MdiArea->setActiveSubWindow(window);
     RefreshCommandStates();
     return true;

@@ -13,6 +13,7 @@
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
 #include "app/pairing_player_list.h"
+#include "app/tab_order.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
 
@@ -61,6 +62,7 @@ CAbsentPlayersPage::CAbsentPlayersPage(CVexilDoc& document, QWidget* parent) : C
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_Present, 3);
     layout->addLayout(right, 2);
+    FollowLayoutTabOrder(*this);
 }
 
 void CAbsentPlayersPage::OnSetActive()

@@ -11,6 +11,7 @@
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
 #include "app/pairing_player_list.h"
+#include "app/tab_order.h"
 #include "tournament/tournament.h"
 
 CByeResultsPage::CByeResultsPage(CVexilDoc& document, QWidget* parent) : CSheetPage(parent), m_Document(document)
@@ -54,6 +55,7 @@ CByeResultsPage::CByeResultsPage(CVexilDoc& document, QWidget* parent) : CSheetP
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_Players, 3);
     layout->addLayout(right, 2);
+    FollowLayoutTabOrder(*this);
 }
 
 void CByeResultsPage::OnSetActive()

@@ -16,6 +16,7 @@
 #include "app/core/round_forbidden_pairs.h"
 #include "app/core/vexil_doc.h"
 #include "app/pairing_player_list.h"
+#include "app/tab_order.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
 
@@ -66,6 +67,7 @@ CForbiddenPairsPage::CForbiddenPairsPage(CVexilDoc& document, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_Players, 1);
     layout->addLayout(right, 1);
+    FollowLayoutTabOrder(*this);
 }
 
 void CForbiddenPairsPage::OnSetActive()
@@ -85,6 +87,7 @@ void CForbiddenPairsPage::FillLists()
         rows.push_back({texts.numbers, texts.name, texts.opponent});
     }
     FillTextRows(*m_Pairs, rows);
+    WidenToShowColumns(*m_Pairs);
 }
 
 void CForbiddenPairsPage::ShowChoice()

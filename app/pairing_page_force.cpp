@@ -18,6 +18,7 @@
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
 #include "app/pairing_player_list.h"
+#include "app/tab_order.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
 
@@ -87,6 +88,7 @@ CForcePairingPage::CForcePairingPage(CVexilDoc& document, QWidget* parent) : CSh
     layout->addLayout(right, 1);
 
     m_Document.UpdateAllViews(HINT_ROUND_CHOSEN);
+    FollowLayoutTabOrder(*this);
 }
 
 void CForcePairingPage::OnSetActive()
@@ -121,6 +123,7 @@ void CForcePairingPage::FillRegistered()
         m_RowWhites.push_back(row.white);
     }
     FillTextRows(*m_Registered, rows);
+    WidenToShowColumns(*m_Registered);
 }
 
 void CForcePairingPage::ShowChoice()

@@ -15,6 +15,7 @@
 #include "app/core/ui.h"
 #include "app/core/vexil_doc.h"
 #include "app/pairing_player_list.h"
+#include "app/tab_order.h"
 #include "platform/format.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
@@ -79,6 +80,7 @@ CTableNumbersPage::CTableNumbersPage(CVexilDoc& document, QWidget* parent) : CSh
         m_Manual->setChecked(true);
         m_Standard->setEnabled(false);
     }
+    FollowLayoutTabOrder(*this);
 }
 
 void CTableNumbersPage::OnSetActive()
@@ -103,6 +105,7 @@ void CTableNumbersPage::WriteRows()
     }
     const int current = m_List->currentItem() != nullptr ? m_List->indexOfTopLevelItem(m_List->currentItem()) : -1;
     FillTextRows(*m_List, rows);
+    WidenToShowColumns(*m_List);
     if (current >= 0 && current < m_List->topLevelItemCount())
         m_List->setCurrentItem(m_List->topLevelItem(current));
 }

@@ -1,6 +1,7 @@
 #include "app/pairing_player_list.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "reports/views/qt_text.h"
 
@@ -23,6 +24,7 @@ void CPairingPlayerList::Fill(const std::vector<CPlayer*>& players, bool sortNow
             AppendPlayer(player);
         SizeColumnsToContent(*this);
     }
+    WidenToShowColumns(*this);
     PaintMarks();
 }
 
@@ -95,4 +97,14 @@ void SizeColumnsToContent(QTreeWidget& list)
         if (list.columnWidth(c) < headerWidth)
             list.setColumnWidth(c, headerWidth);
     }
+}
+
+void WidenToShowColumns(QTreeView& list)
+{
+    const int frames = 2 * list.frameWidth();
+    list.setMinimumWidth(list.header()->length() + frames + list.verticalScrollBar()->sizeHint().width());
+    // A list filled while its dialog is open widens the dialog with it.
+    QWidget* window = list.window();
+    if (window != &list && window->isVisible())
+        window->resize(window->size().expandedTo(window->minimumSizeHint()));
 }

@@ -36,3 +36,5 @@ private:
 void FillTextRows(QTreeWidget& list, const std::vector<std::vector<std::string>>& rows);
 // Columns as wide as the larger of their heading and their content.
 void SizeColumnsToContent(QTreeWidget& list);
+// A list of a dialog at least as wide as all its columns, so that none is cut off.
+void WidenToShowColumns(QTreeView& list);

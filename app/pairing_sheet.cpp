@@ -1,7 +1,6 @@
 #include "app/pairing_sheet.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +8,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <vector>
+
+#include "app/date_box.h"
 #include "app/sheet_page.h"
 #include "platform/clock.h"
 
@@ -24,9 +26,8 @@ CPairingSheet::CPairingSheet(const QString& caption, bool onlyClose, const CVexi
     m_DateOn = new QCheckBox(this);
     m_DateOn->setObjectName(QStringLiteral("ctl_1071_on"));
     m_DateOn->setChecked(true);
-    m_Date = new QDateEdit(this);
+    m_Date = new CDateBox(this);
     m_Date->setObjectName(QStringLiteral("ctl_1071"));
-    m_Date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_Date->setAlignment(Qt::AlignRight);
     connect(m_DateOn, &QCheckBox::toggled, m_Date, &QWidget::setEnabled);
     datePanel->addWidget(m_DateOn);
@@ -60,6 +61,7 @@ CPairingSheet::CPairingSheet(const QString& caption, bool onlyClose, const CVexi
 void CPairingSheet::AddPage(CSheetPage* page)
 {
     m_Tabs->addTab(page, page->Title());
+    WidenToShowTabs(*m_Tabs);
 }
 
 void CPairingSheet::SetPairingTypeText(const QString& text)
@@ -91,9 +93,29 @@ void CPairingSheet::showEvent(QShowEvent* event)
     if (m_Activated)
         return;
     m_Activated = true;
+    PlaceDateAndButtonsAfterPages();
     ConnectPageActivation(*m_Tabs);
     QPushButton* focus = m_OnlyClose ? m_Buttons->button(QDialogButtonBox::Cancel) : m_Buttons->button(QDialogButtonBox::Ok);
     focus->setFocus();
+}
+
+void CPairingSheet::PlaceDateAndButtonsAfterPages()
+{
+    // The pages came after the controls below them; Tab reaches those last, as they stand.
+    if (m_Tabs->count() == 0)
+        return;
+    QWidget* const page = m_Tabs->widget(m_Tabs->count() - 1);
+    QWidget* last = page;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
+        if (page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
+            last = widget;
+    std::vector<QWidget*> bottom{m_DateOn, m_Date};
+    for (QAbstractButton* button : m_Buttons->buttons())
+        bottom.push_back(button);
+    for (QWidget* const control : bottom) {
+        QWidget::setTabOrder(last, control);
+        last = control;
+    }
 }
 
 void CPairingSheet::done(int result)

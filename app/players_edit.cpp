@@ -23,6 +23,7 @@
 #include "app/player_list_widget.h"
 #include "app/rating_list_choice.h"
 #include "app/spin_buttons.h"
+#include "app/tab_order.h"
 #include "app/ud_edit.h"
 #include "reports/views/qt_text.h"
 #include "tournament/rating_list.h"
@@ -54,6 +55,7 @@ CPlayersEdit::CPlayersEdit(CVexilDoc& document, CPlayer* preset, QWidget* parent
     ClearFields(false);
     RefreshRatingListControls();
     ConnectHelpKey(*this, document.Session(), "edit_players.html");
+    FollowLayoutTabOrder(*this);
 }
 
 void CPlayersEdit::BuildControls()
@@ -103,6 +105,8 @@ void CPlayersEdit::BuildControls()
     fields->addRow("Flags:", m_Flags);
 
     m_Action = NewButton("&Add", "ctl_1021", this);
+    // Enter adds or applies while this page is shown.
+    m_Action->setDefault(true);
     m_Clear = NewButton("Clear", "ctl_1108", this);
     m_Delete = NewButton("Delete...", "ctl_1022", this);
     m_Edit = NewButton("Edit", "ctl_1154", this);
@@ -145,6 +149,9 @@ void CPlayersEdit::BuildControls()
     connect(m_Name, &QLineEdit::textEdited, this, &CPlayersEdit::NameEdited);
     connect(m_Spin, &QSpinBox::valueChanged, this, &CPlayersEdit::SpinStepped);
     connect(m_Id, &QLineEdit::textEdited, this, &CPlayersEdit::IdEdited);
+    // A federation the user picks or types stays, whatever rating id is typed after it.
+    connect(m_Federation, &QComboBox::activated, this, [this] { m_FederationChosen = true; });
+    connect(m_Federation->lineEdit(), &QLineEdit::textEdited, this, [this] { m_FederationChosen = true; });
 }
 
 void CPlayersEdit::FillList()
@@ -289,6 +296,7 @@ void CPlayersEdit::LoadPlayer(const CPlayer& player)
 void CPlayersEdit::ShowFields(const sPlayerFields& fields)
 {
     m_Busy = true;
+    m_FederationChosen = false;
     m_Name->setText(ToQString(fields.name));
     m_Id->setText(ToQString(fields.id));
     m_Rating->setText(ToQString(fields.rating));
@@ -449,7 +457,7 @@ void CPlayersEdit::StepMatch(int step)
 
 void CPlayersEdit::IdEdited(const QString& text)
 {
-    if (m_EditMode)
+    if (m_EditMode || m_FederationChosen)
         return;
     const sIdFederation answer = FederationForId(FromQString(text));
     if (answer.action == IdFederation::Clear)

@@ -60,6 +60,7 @@ private:
 
     CVexilDoc& m_Document;
     bool m_Busy = false;
+    bool m_FederationChosen = false;
     sRedMarks m_Marks;
     int m_SpinValue = 0;
 

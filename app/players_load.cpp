@@ -25,6 +25,7 @@
 #include "app/named_controls.h"
 #include "app/player_list_model.h"
 #include "app/rating_list_choice.h"
+#include "app/tab_order.h"
 #include "reports/views/qt_text.h"
 
 namespace {
@@ -146,6 +147,9 @@ CPlayers::CPlayers(CVexilDoc& document, QWidget* parent) : QWidget(parent), m_Do
     layout->addWidget(stored);
 
     connect(apply, &QPushButton::clicked, this, &CPlayers::OnApplyFilter);
+    // Enter in a filter field applies the filter.
+    for (QLineEdit* field : {m_Name, m_Id, m_Rating, m_BirthDate, m_Flags, m_Federation->lineEdit()})
+        connect(field, &QLineEdit::returnPressed, this, &CPlayers::OnApplyFilter);
     connect(clear, &QPushButton::clicked, this, &CPlayers::OnClearFilter);
     connect(add, &QPushButton::clicked, this, &CPlayers::OnAddPlayer);
     connect(m_List, &QTableView::doubleClicked, this, &CPlayers::OnAddPlayer);
@@ -156,6 +160,7 @@ CPlayers::CPlayers(CVexilDoc& document, QWidget* parent) : QWidget(parent), m_Do
 
     FillRatingListCombo();
     ShowTip();
+    FollowLayoutTabOrder(*this);
 }
 
 void CPlayers::OnSetActive()

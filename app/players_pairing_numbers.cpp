@@ -14,7 +14,8 @@
 #include "app/core/vexil_doc.h"
 #include "app/help.h"
 #include "app/named_controls.h"
-#include "app/player_list_widget.h"
+#include "app/pairing_player_list.h"
+#include "app/tab_order.h"
 #include "reports/views/qt_text.h"
 
 CPlayersDlgPairingNumbers::CPlayersDlgPairingNumbers(CVexilDoc& document, QWidget* parent)
@@ -66,6 +67,7 @@ CPlayersDlgPairingNumbers::CPlayersDlgPairingNumbers(CVexilDoc& document, QWidge
     connect(m_MoveDown, &QPushButton::clicked, this, [this] { Move(1); });
     ConnectHelpKey(*this, document.Session(), "pairing_numbers.html");
     OnSetActive();
+    FollowLayoutTabOrder(*this);
 }
 
 void CPlayersDlgPairingNumbers::OnSetActive()
@@ -84,6 +86,7 @@ void CPlayersDlgPairingNumbers::FillList()
 {
     const std::vector<CPlayer*> players(g_Players + 1, g_Players + 1 + g_PlayerCount);
     m_List->Fill(players);
+    WidenToShowColumns(*m_List);
 }
 
 void CPlayersDlgPairingNumbers::Move(int step)

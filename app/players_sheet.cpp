@@ -1,7 +1,6 @@
 #include "app/players_sheet.h"
 
 #include <QDialogButtonBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -40,14 +39,6 @@ void CPlayersSheet::PageShown(int index)
         m_Numbers->OnSetActive();
 }
 
-void CPlayersSheet::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void RunPlayersSheet(CVexilDoc& document, CPlayer* preset, QWidget* parent)
 {

@@ -21,10 +21,6 @@ public:
     CPlayers* LoadPage() const { return m_Load; }
     CPlayersDlgPairingNumbers* NumbersPage() const { return m_Numbers; }
 
-protected:
-    // Enter changes nothing: every page acts through its own buttons.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void PageShown(int index);
 

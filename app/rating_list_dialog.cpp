@@ -10,6 +10,7 @@
 
 #include "app/core/options_edit.h"
 #include "app/core/ui.h"
+#include "app/tab_order.h"
 #include "reports/views/qt_text.h"
 
 CRatingListDialog::CRatingListDialog(IUi& ui, const std::optional<sRatinglistInfo>& entry, QWidget* parent)
@@ -55,6 +56,7 @@ CRatingListDialog::CRatingListDialog(IUi& ui, const std::optional<sRatinglistInf
     } else {
         m_Type->setCurrentIndex(0);
     }
+    FollowLayoutTabOrder(*this);
 }
 
 void CRatingListDialog::Browse()

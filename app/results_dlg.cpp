@@ -20,6 +20,7 @@
 #include "app/core/vexil_doc.h"
 #include "app/help.h"
 #include "app/pairing_player_list.h"
+#include "app/tab_order.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
 
@@ -47,7 +48,6 @@ CResultsDlg::CResultsDlg(CVexilDoc& document, QWidget* parent) : QDialog(parent)
     m_Boards = new CPairingPlayerList(g_ResultsDlgColumns, false, this);
     m_Boards->setObjectName(QStringLiteral("ctl_1018"));
     m_Boards->installEventFilter(this);
-    m_Boards->setMinimumWidth(380);
 
     m_PairingNumber = new QLineEdit(this);
     m_PairingNumber->setObjectName(QStringLiteral("ctl_1204"));
@@ -102,6 +102,7 @@ CResultsDlg::CResultsDlg(CVexilDoc& document, QWidget* parent) : QDialog(parent)
     layout->addWidget(m_Boards, 2);
     layout->addLayout(right, 1);
     resize(QSize(720, 480).expandedTo(sizeHint()));
+    FollowLayoutTabOrder(*this);
 }
 
 void CResultsDlg::showEvent(QShowEvent* event)

@@ -11,20 +11,25 @@
 #include "app/tournament_sheet.h"
 #include "reports/views/qt_text.h"
 
+void AddPairingSheetPages(CPairingSheet& sheet, CVexilDoc& document, PairingSheetKind kind)
+{
+    sheet.AddPage(new CForcePairingPage(document, &sheet));
+    sheet.AddPage(new CByeResultsPage(document, &sheet));
+    if (kind == PairingSheetKind::EditPairings) {
+        sheet.AddPage(new CTableNumbersPage(document, &sheet));
+    } else {
+        sheet.AddPage(new CForbiddenPairsPage(document, &sheet));
+        sheet.AddPage(new CAbsentPlayersPage(document, &sheet));
+    }
+}
+
 bool CQtRoundWindows::RunPairingSheet(sPairingSheetRun& run, const std::function<bool(const CDate&)>& accept)
 {
     const bool edit = run.kind == PairingSheetKind::EditPairings;
     CPairingSheet sheet(ToQString(run.caption), edit, m_Document.Session(), m_Parent);
-    sheet.AddPage(new CForcePairingPage(m_Document, &sheet));
-    sheet.AddPage(new CByeResultsPage(m_Document, &sheet));
-    if (edit) {
-        sheet.AddPage(new CTableNumbersPage(m_Document, &sheet));
-    } else {
-        sheet.AddPage(new CForbiddenPairsPage(m_Document, &sheet));
-        sheet.AddPage(new CAbsentPlayersPage(m_Document, &sheet));
-    }
+    AddPairingSheetPages(sheet, m_Document, run.kind);
     sheet.SetPairingTypeText(ToQString(run.pairingType));
-    sheet.SetRoundDate(run.roundDate);
+    sheet.SetRoundDate(run.roundDate.IsSet() ? run.roundDate : run.proposedDate);
     sheet.SetCloseCheck(accept);
     const bool ok = sheet.exec() == QDialog::Accepted;
     run.roundDate = sheet.RoundDate();

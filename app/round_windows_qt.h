@@ -2,8 +2,12 @@
 // The real windows of the round commands.
 #include "app/core/round_windows.h"
 
+class CPairingSheet;
 class CVexilDoc;
 class QWidget;
+
+// The pages of the Make Pairing or the Edit Pairings sheet.
+void AddPairingSheetPages(CPairingSheet& sheet, CVexilDoc& document, PairingSheetKind kind);
 
 class CQtRoundWindows : public IRoundWindows {
 public:

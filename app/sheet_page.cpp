@@ -34,3 +34,10 @@ void ConnectSheetHelp(QWidget& sheet, QTabWidget& tabs, const CVexilSession& ses
             OpenHelpTopic(session, page->property(HELP_TOPIC).toString().toStdString());
     });
 }
+
+void WidenToShowTabs(QTabWidget& tabs)
+{
+    // Without scroll arrows the tab bar asks for the width of all its tabs.
+    tabs.setUsesScrollButtons(false);
+    tabs.setElideMode(Qt::ElideNone);
+}

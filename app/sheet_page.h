@@ -18,3 +18,5 @@ void ConnectPageActivation(QTabWidget& tabs);
 // The help topic of a page of a sheet, opened by F1 while the page is shown.
 void SetPageHelpTopic(QWidget& page, const char* topic);
 void ConnectSheetHelp(QWidget& sheet, QTabWidget& tabs, const CVexilSession& session);
+// A sheet at least as wide as all its tabs, so that none hides behind scroll arrows.
+void WidenToShowTabs(QTabWidget& tabs);

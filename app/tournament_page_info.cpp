@@ -10,7 +10,9 @@
 
 #include "app/core/session.h"
 #include "app/core/vexil_doc.h"
+#include "app/date_box.h"
 #include "app/sheet_page.h"
+#include "app/tab_order.h"
 #include "platform/clock.h"
 #include "reports/views/qt_text.h"
 #include "tournament/tournament.h"
@@ -41,9 +43,8 @@ QHBoxLayout* DatePicker(const CDate& date, const char* name, QCheckBox*& on, QDa
     on = new QCheckBox(parent);
     on->setObjectName(QString::fromLatin1(name) + QStringLiteral("_on"));
     on->setChecked(true);
-    picker = new QDateEdit(parent);
+    picker = new CDateBox(parent);
     picker->setObjectName(QString::fromLatin1(name));
-    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     const platform::sLocalDate today = platform::CurrentLocalDate();
     picker->setDate(date.GetKind() == DATE_FULL ? QDate(date.GetYear(), date.GetMonth(), date.GetDay())
                                                 : QDate(today.year, today.month, today.day));
@@ -105,6 +106,7 @@ CTournamentInfoPage::CTournamentInfoPage(CVexilDoc& document, const sTournamentI
     layout->addRow(QStringLiteral("Rate of play:"), m_RateOfPlay);
     layout->addRow(QStringLiteral("Chief Arbiter"), m_ChiefArbiter);
     layout->addRow(QStringLiteral("Deputy Arbiter(s)"), m_Deputies);
+    FollowLayoutTabOrder(*this);
 }
 
 void CTournamentInfoPage::ReadInto(sTournamentInfo& info) const

@@ -12,6 +12,7 @@
 
 #include "app/core/vexil_doc.h"
 #include "app/sheet_page.h"
+#include "app/tab_order.h"
 #include "tournament/tournament.h"
 
 namespace {
@@ -93,6 +94,7 @@ CPairingOptionsPage::CPairingOptionsPage(CVexilDoc& document, const sTournamentI
                                     static_cast<QAbstractButton*>(m_Strict)})
         connect(button, &QAbstractButton::clicked, this, &CPairingOptionsPage::UpdateControls);
     UpdateControls();
+    FollowLayoutTabOrder(*this);
 }
 
 void CPairingOptionsPage::Show(const sTournamentInfo& info)

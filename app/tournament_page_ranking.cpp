@@ -10,6 +10,7 @@
 #include "app/core/round_ranking_order.h"
 #include "app/core/vexil_doc.h"
 #include "app/sheet_page.h"
+#include "app/tab_order.h"
 #include "tournament/standings.h"
 
 namespace {
@@ -74,6 +75,7 @@ CTournamentRankingPage::CTournamentRankingPage(CVexilDoc& document, QWidget* par
     layout->addLayout(buttons, 1, 1);
     layout->addWidget(m_Order, 1, 2);
     layout->addWidget(explanation, 2, 0, 1, 3);
+    FollowLayoutTabOrder(*this);
 }
 
 bool CTournamentRankingPage::eventFilter(QObject* watched, QEvent* event)

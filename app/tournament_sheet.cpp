@@ -29,6 +29,7 @@ CTournamentSheet::CTournamentSheet(CVexilDoc& document, const sTournamentInfo& i
     m_Tabs->addTab(forbidden, forbidden->Title());
     auto* absent = new CAbsentPlayersPage(document, this);
     m_Tabs->addTab(absent, absent->Title());
+    WidenToShowTabs(*m_Tabs);
     connect(m_Tabs, &QTabWidget::currentChanged, this, [this](int index) {
         // Leaving the Tournament page checks its dates.
         if (m_ShownPage == 0 && index != 0 && !DatesAreValid()) {

@@ -2,16 +2,17 @@
 
 #include <QContextMenuEvent>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "app/core/command_ids.h"
 #include "app/core/vexil_doc.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr int kListMaximumWidth = 360;
+constexpr int kListMinimumHeight = 120;
+constexpr int kListLeft = 5;
 
 enum TournamentControl : int {
     CTL_NAME = 1001,
@@ -48,83 +51,87 @@ enum TournamentControl : int {
 
 CTournamentView::CTournamentView(CVexilDoc& document, QWidget* parent) : CVexilView(document, parent)
 {
-    auto* general = new QGroupBox("General Tournament Info", this);
+    // The form scrolls when its pane is smaller, so that it never squeezes the panes beside it.
+    m_Scroll = new QScrollArea(this);
+    m_Scroll->setWidgetResizable(true);
+    m_Scroll->setFrameShape(QFrame::NoFrame);
+    m_Scroll->viewport()->installEventFilter(this);
+    auto* form = new QWidget(m_Scroll);
+    m_Scroll->setWidget(form);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_Scroll);
+
+    auto* general = new QGroupBox("General Tournament Info", form);
     auto* generalForm = new QFormLayout(general);
     AddField(*generalForm, "Name:", CTL_NAME);
     AddField(*generalForm, "Arbiter:", CTL_ARBITER);
     AddField(*generalForm, "Start date:", CTL_START_DATE);
     AddField(*generalForm, "End date:", CTL_END_DATE);
     AddField(*generalForm, "Place:", CTL_PLACE);
-    auto* federation = new QLineEdit(general);
-    federation->setObjectName(QString("ctl_%1").arg(CTL_FEDERATION));
-    federation->setReadOnly(true);
-    federation->setMaximumWidth(federation->fontMetrics().horizontalAdvance("WWWW") + 16);
-    m_Fields[CTL_FEDERATION] = federation;
+    QLabel* federation = Field(CTL_FEDERATION, general);
+    federation->setWordWrap(false);
+    federation->setMinimumWidth(federation->fontMetrics().horizontalAdvance("WWWW") + 8);
     m_Country = new QLabel(general);
     m_Country->setObjectName(QString("ctl_%1").arg(CTL_COUNTRY));
+    m_Country->setWordWrap(true);
     auto* countryRow = new QHBoxLayout;
     countryRow->addWidget(federation);
     countryRow->addWidget(m_Country, 1);
-    auto* countryLabel = new QLabel("Country:", general);
-    countryLabel->setBuddy(federation);
-    generalForm->addRow(countryLabel, countryRow);
+    generalForm->addRow("Country:", countryRow);
     AddField(*generalForm, "Rate of play:", CTL_RATE_OF_PLAY);
 
-    auto* size = new QGroupBox("Size", this);
+    auto* size = new QGroupBox("Size", form);
     auto* sizeLayout = new QHBoxLayout(size);
     auto* sizeForm = new QFormLayout;
     AddField(*sizeForm, "Players:", CTL_PLAYERS);
     AddField(*sizeForm, "Rounds:", CTL_ROUNDS);
     AddField(*sizeForm, "First table number:", CTL_FIRST_TABLE);
     m_RoundBox = new CRoundBox(size);
-    sizeLayout->addLayout(sizeForm);
+    sizeLayout->addLayout(sizeForm, 1);
     sizeLayout->addWidget(m_RoundBox, 0, Qt::AlignTop);
 
-    auto* pairing = new QGroupBox("Pairing && Ranking", this);
+    auto* pairing = new QGroupBox("Pairing && Ranking", form);
     auto* pairingLayout = new QVBoxLayout(pairing);
     auto* pairingForm = new QFormLayout;
     AddField(*pairingForm, "Pairing Type", CTL_PAIRING_TYPE);
-    m_RankingOrder = new QLabel(pairing);
-    m_RankingOrder->setObjectName(QString("ctl_%1").arg(CTL_RANKING_ORDER));
-    m_RankingOrder->setWordWrap(true);
-    pairingForm->addRow("Ranking Order", m_RankingOrder);
+    AddField(*pairingForm, "Ranking Order", CTL_RANKING_ORDER);
     auto* scoring = new QGroupBox("Score system", pairing);
     auto* scoringForm = new QHBoxLayout(scoring);
     for (const auto& [label, id] : {std::pair{"Win", CTL_WIN}, std::pair{"Draw", CTL_DRAW}, std::pair{"Loss", CTL_LOSS}}) {
-        auto* caption = new QLabel(label, scoring);
-        auto* field = new QLineEdit(scoring);
-        field->setObjectName(QString("ctl_%1").arg(id));
-        field->setReadOnly(true);
-        field->setMaximumWidth(field->fontMetrics().horizontalAdvance("0.50") + 16);
-        caption->setBuddy(field);
-        scoringForm->addWidget(caption);
+        QLabel* field = Field(id, scoring);
+        field->setWordWrap(false);
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance("0.50") + 8);
+        scoringForm->addWidget(new QLabel(label, scoring));
         scoringForm->addWidget(field);
-        m_Fields[id] = field;
     }
     scoringForm->addStretch(1);
     pairingLayout->addLayout(pairingForm);
     pairingLayout->addWidget(scoring);
 
-    m_List = new QTreeWidget(this);
+    m_List = new QTreeWidget(form);
     m_List->setObjectName("ctl_1018");
     m_List->setRootIsDecorated(false);
     m_List->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_List->setAllColumnsShowFocus(true);
     m_List->setHeaderLabels({"Name", "Opponent", "Nrs", "Status"});
-    m_List->setMaximumWidth(kListMaximumWidth);
+    m_List->setMinimumHeight(kListMinimumHeight);
+    // Numbers and status always fit; the two names share what is left of the width.
+    QHeaderView& header = *m_List->header();
+    header.setStretchLastSection(false);
+    for (const int column : {0, 1})
+        header.setSectionResizeMode(column, QHeaderView::Stretch);
+    for (const int column : {2, 3})
+        header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_List->setContextMenuPolicy(Qt::DefaultContextMenu);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(general);
-    left->addWidget(size);
-    left->addWidget(pairing);
-    left->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel("Fixed Pairings and Results", this));
-    right->addWidget(m_List, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 3);
-    layout->addLayout(right, 2);
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(kListLeft, kListLeft, kListLeft, kListLeft);
+    layout->addWidget(general);
+    layout->addWidget(size);
+    layout->addWidget(pairing);
+    layout->addWidget(new QLabel("Fixed Pairings and Results", form));
+    layout->addWidget(m_List, 1, Qt::AlignLeft);
 
     connect(m_RoundBox, &CRoundBox::PaintedWhileStale, this, [this] {
         m_RoundBox->SetStale(false);
@@ -133,20 +140,32 @@ CTournamentView::CTournamentView(CVexilDoc& document, QWidget* parent) : CVexilV
     RefreshView();
 }
 
-QLineEdit* CTournamentView::AddField(QFormLayout& form, const char* label, int controlId)
+QLabel* CTournamentView::Field(int controlId, QWidget* parent)
 {
-    auto* field = new QLineEdit(this);
+    // Sunken and without a text cursor: the fields show, the dialogs of the context menu edit.
+    auto* field = new QLabel(parent);
     field->setObjectName(QString("ctl_%1").arg(controlId));
-    field->setReadOnly(true);
-    form.addRow(label, field);
+    field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    field->setWordWrap(true);
     m_Fields[controlId] = field;
     return field;
 }
 
+void CTournamentView::AddField(QFormLayout& form, const char* label, int controlId)
+{
+    form.addRow(label, Field(controlId, form.parentWidget()));
+}
+
+bool CTournamentView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The width left beside the scroll bar is the form's client width.
+    if (watched == m_Scroll->viewport() && event->type() == QEvent::Resize)
+        m_List->setFixedWidth(std::max(0, std::min(m_Scroll->viewport()->width() - 2 * kListLeft, kListMaximumWidth)));
+    return CVexilView::eventFilter(watched, event);
+}
+
 QString CTournamentView::FieldText(int controlId) const
 {
-    if (controlId == CTL_RANKING_ORDER)
-        return m_RankingOrder->text();
     if (controlId == CTL_COUNTRY)
         return m_Country->text();
     const auto found = m_Fields.find(controlId);
@@ -173,8 +192,8 @@ void CTournamentView::UpdateFields()
     set(CTL_PLAYERS, std::to_string(fields.players));
     set(CTL_ROUNDS, std::to_string(fields.rounds));
     set(CTL_FIRST_TABLE, std::to_string(fields.firstTable));
+    set(CTL_RANKING_ORDER, fields.rankingOrder);
     m_Country->setText(ToQString(fields.country));
-    m_RankingOrder->setText(ToQString(fields.rankingOrder));
 }
 
 void CTournamentView::FillFixedPairings()
@@ -183,8 +202,6 @@ void CTournamentView::FillFixedPairings()
     for (const sFixedPairingRow& row : FixedPairingRows(GetDocument().Tournament()))
         new QTreeWidgetItem(m_List, {ToQString(row.name), ToQString(row.opponent), ToQString(row.numbers),
                                      ToQString(row.status)});
-    for (int column = 0; column < m_List->columnCount(); ++column)
-        m_List->resizeColumnToContents(column);
 }
 
 void CTournamentView::RefreshView()

@@ -9,8 +9,9 @@
 
 class CRoundBox;
 class QLabel;
-class QLineEdit;
+class QFormLayout;
 class QMenu;
+class QScrollArea;
 class QTreeWidget;
 
 class CTournamentView : public CVexilView {
@@ -34,15 +35,18 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The fixed pairings list is min(width - 10, 360) wide.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* AddField(class QFormLayout& form, const char* label, int controlId);
+    QLabel* Field(int controlId, QWidget* parent);
+    void AddField(QFormLayout& form, const char* label, int controlId);
     void RunMenuCommand(int id);
     bool IsShown() const;
 
-    std::map<int, QLineEdit*> m_Fields;
-    QLabel* m_RankingOrder = nullptr;
+    std::map<int, QLabel*> m_Fields;
     QLabel* m_Country = nullptr;
+    QScrollArea* m_Scroll = nullptr;
     QTreeWidget* m_List = nullptr;
     CRoundBox* m_RoundBox = nullptr;
     bool m_Stale = false;

@@ -122,6 +122,11 @@ sPlayerFields FieldsOfPlayer(const CPlayer& player)
     return fields;
 }
 
+bool HasName(const sPlayerFields& fields)
+{
+    return !Trimmed(fields.name).empty();
+}
+
 std::optional<std::string> CheckFields(const sPlayerFields& fields)
 {
     const std::optional<std::int64_t> rating = WholeNumber(fields.rating);
@@ -134,7 +139,7 @@ std::optional<std::string> CheckFields(const sPlayerFields& fields)
 
 void WriteFields(CPlayer& player, const sPlayerFields& fields)
 {
-    if (!Trimmed(fields.name).empty())
+    if (HasName(fields))
         player.SetName(fields.name);
     player.SetId(fields.id);
     player.SetRating(static_cast<int>(WholeNumber(fields.rating).value_or(0)));

@@ -21,6 +21,7 @@ inline constexpr const char* GENDER_TEXTS[4] = {"Male", "Female", "Non-binary", 
 
 inline constexpr int MAX_RATING = 5000;
 inline constexpr const char* RATING_RANGE_MESSAGE = "Please enter an integer between 0 and 5000.";
+inline constexpr const char* EMPTY_NAME_MESSAGE = "Please enter the name of the player.";
 
 struct sPlayerFields {
     std::string name;
@@ -52,6 +53,8 @@ sPlayerFields ClearedFields(const CPlayerInfo* list);
 sPlayerFields FieldsOfPlayer(const CPlayer& player);
 // Why the fields cannot be written; nothing when they can.
 std::optional<std::string> CheckFields(const sPlayerFields& fields);
+// Whether the fields carry a name; blanks are none.
+bool HasName(const sPlayerFields& fields);
 // Writes checked fields into the record; disabled birth-date and flags boxes leave those.
 void WriteFields(CPlayer& player, const sPlayerFields& fields);
 

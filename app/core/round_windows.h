@@ -18,9 +18,11 @@ struct sPairingSheetRun {
     PairingSheetKind kind = PairingSheetKind::MakePairing;
     std::string caption;
     std::string pairingType;
-    // In: the round's date, unset for none (the sheet then proposes today).
+    // In: the round's date, unset for none (the sheet then shows proposedDate).
     // Out: the date picked, unset when it was switched off.
     CDate roundDate;
+    // What the date picker shows for a round without a date; unset shows today.
+    CDate proposedDate;
 };
 
 class IRoundWindows {

@@ -15,6 +15,11 @@ CPlayer* CVexilDoc::WritePlayer(CPlayer* player, const sPlayerFields& fields)
         return nullptr;
     }
     if (player == nullptr) {
+        // A player without a name could not be told apart in any list or report.
+        if (!HasName(fields)) {
+            m_Ui.Message(EMPTY_NAME_MESSAGE, platform::MessageIcon::Warning);
+            return nullptr;
+        }
         if (const std::optional<std::string> refusal = AddRefusal(fields.id)) {
             m_Ui.Message(*refusal, platform::MessageIcon::Warning);
             return nullptr;

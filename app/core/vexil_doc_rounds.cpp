@@ -1,6 +1,7 @@
 #include "app/core/vexil_doc.h"
 
 #include "app/core/command_ids.h"
+#include "app/core/round_date_proposal.h"
 #include "app/core/round_forced_pairs.h"
 #include "app/core/round_road.h"
 #include "app/core/round_tournament_info.h"
@@ -104,6 +105,7 @@ void CVexilDoc::OnMakeNewPairing()
     run.kind = PairingSheetKind::MakePairing;
     run.caption = platform::FormatText("Make Pairing for round %d", g_CurrentRound + 1);
     run.pairingType = typeText;
+    run.proposedDate = ProposedRoundDate(tournament, g_CurrentRound, CDate::Today());
     ClearForcedPairs();
     const auto acceptDate = [this, &tournament](const CDate& date) {
         if (IsRoundDateInTournament(tournament, date))
@@ -185,6 +187,7 @@ void CVexilDoc::OnEditPairings()
     run.caption = "Edit Pairings";
     run.pairingType = GetPairingTypeText();
     run.roundDate = tournament.GetRoundDate(r);
+    run.proposedDate = ProposedRoundDate(tournament, r, CDate::Today());
     const CDate before = run.roundDate;
     const auto accept = [this, &tournament, r](const CDate& date) {
         if (!IsRoundDateInTournament(tournament, date)) {

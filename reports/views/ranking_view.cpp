@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -248,6 +249,11 @@ std::unique_ptr<QMenu> CRankingView::BuildContextMenu()
 void CRankingView::ShowContextMenu(const QPoint& globalPosition)
 {
     BuildContextMenu()->exec(globalPosition);
+}
+
+void CRankingView::contextMenuEvent(QContextMenuEvent* event)
+{
+    ShowContextMenu(event->globalPos());
 }
 
 void CRankingView::OnPrint()

@@ -53,6 +53,10 @@ signals:
     // The help topic of the report, a file of the help folder ("" for the index).
     void HelpRequested(const QString& topic);
 
+protected:
+    // A right-click anywhere on the view, its text pane included, opens its menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     // The report of the view with its options, into the report buffer.
     void Regenerate();

@@ -1,6 +1,6 @@
 #include "reports/views/reports_view.h"
 
-#include <QContextMenuEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -44,9 +44,4 @@ void CReportsView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
-}
-
-void CReportsView::contextMenuEvent(QContextMenuEvent* event)
-{
-    m_Owner.ShowContextMenu(event->globalPos());
 }

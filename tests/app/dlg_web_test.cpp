@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/dlg_get_path.h"
 #include "app/qt_ui.h"
 #include "app_fixture.h"
 
@@ -122,6 +123,32 @@ TEST_F(DlgWebTest, CancelGivesNothingAndOkGivesTheEditedValues)
     EXPECT_EQ(chosen->language, "Fran\xE7" "ais");
     EXPECT_EQ(chosen->options.crossTableSize, 30);
     EXPECT_EQ(chosen->options.pgn, 0);
+}
+
+// "..." beside the folder opens the program's own folder picker on the site folder.
+TEST_F(DlgWebTest, TheFolderButtonOpensTheFolderPicker)
+{
+    const std::filesystem::path site = folder.Path() / "site";
+    std::filesystem::create_directories(site / "public");
+    sWebDialogValues values = Values(false, 0, "");
+    values.folder = site.string();
+    CDlgWeb dialog(values, nullptr);
+    dialog.show();
+    bool picker = false;
+    QTimer::singleShot(0, [&picker, &site] {
+        auto* chooser = qobject_cast<CDlgGetPath*>(QApplication::activeModalWidget());
+        picker = chooser != nullptr;
+        if (!picker) {
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        EXPECT_EQ(chooser->ChosenPath(), site);
+        chooser->accept();
+    });
+    QTest::mouseClick(Control<QPushButton>(dialog, 1060), Qt::LeftButton);
+    EXPECT_TRUE(picker);
+    EXPECT_EQ(Control<QLineEdit>(dialog, 1053)->text().toStdString(), site.string());
 }
 
 TEST_F(DlgWebTest, ASizeThatIsNoWholeNumberKeepsTheDialogOpen)

@@ -106,6 +106,32 @@ TEST_F(PlayerEditTest, AddingTypedPlayersAndRefusingADuplicateId)
     EXPECT_EQ(g_PlayerCount, 7);
 }
 
+// Enter adds as the default button; a federation typed by the user survives a rating id
+// typed after it; a player without a name is refused.
+TEST_F(PlayerEditTest, EnterAddsKeepsTheChosenFederationAndRefusesAnEmptyName)
+{
+    BuildSixPlayers();
+    Open();
+    Type("ctl_1014", "Keyboard, Kai");
+    QLineEdit* federation = Control<QComboBox>("ctl_1095")->lineEdit();
+    federation->setFocus();
+    QTest::keyClicks(federation, "NED");
+    Type("ctl_1016", "2512345");
+    EXPECT_EQ(Control<QComboBox>("ctl_1095")->currentText(), "NED");
+    QTest::keyClick(Edit("ctl_1015"), Qt::Key_Return);
+    ASSERT_EQ(g_PlayerCount, 7);
+    EXPECT_STREQ(Player(6).GetName(), "Keyboard, Kai");
+    EXPECT_STREQ(Player(6).GetFederation(), "NED");
+
+    // The cleared form takes the federation from the id again.
+    Type("ctl_1016", "2512346");
+    EXPECT_EQ(Control<QComboBox>("ctl_1095")->currentText(), "BRA");
+    Type("ctl_1014", "  ");
+    ui.ExpectMessage(EMPTY_NAME_MESSAGE);
+    QTest::keyClick(Edit("ctl_1014"), Qt::Key_Return);
+    EXPECT_EQ(g_PlayerCount, 7);
+}
+
 TEST_F(PlayerEditTest, EditModeChangesTheSelectedPlayerAndDeleteAsks)
 {
     BuildSixPlayers();

@@ -79,8 +79,11 @@ TEST_F(PlayerLoadTest, FiltersCountsAndTheInvalidDate)
 
     Click("ctl_1108");
     EXPECT_EQ(CountText(), "10 records loaded");
+    QTest::keyClicks(Control<QLineEdit>("ctl_1001"), "Bos");
     QTest::keyClick(Control<QLineEdit>("ctl_1001"), Qt::Key_Return);
     EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(Names(), (QStringList{"Bos, Carla"}));
+    Click("ctl_1108");
     EXPECT_TRUE(Control<QComboBox>("ctl_1093")->currentText().isEmpty());
     QTest::keyClicks(Control<QLineEdit>("ctl_1103"), "17-5-90");
     Click("ctl_1100");

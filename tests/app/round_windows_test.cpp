@@ -36,6 +36,27 @@ TEST_F(RoundWindowsTest, FiveRoundsThroughTheRealWindowsEndInTheScriptedRoadsFil
     pairing_road::ExpectRoadFile(ReadFileBytes(path));
 }
 
+// For an event ahead in the calendar the sheet proposes its start date, so that OK pairs
+// without a date complaint; a date typed after a click into the box takes.
+TEST_F(RoundWindowsTest, AnEventAheadProposesItsStartAndTypedDatesTake)
+{
+    EnterTournamentInfo();
+    pairing_road::EnterPlayers();
+    platform::SetDateOverride(platform::sLocalDate{2026, 1, 20});
+    ui.ExpectMessage("Did you assign pairing numbers to the players?", MessageAnswer::Ok);
+    WhenShown<CPairingSheet>([](CPairingSheet& sheet) {
+        auto& date = Child<QDateEdit>(sheet, "ctl_1071");
+        EXPECT_EQ(date.date(), QDate(2026, 3, 1));
+        QTest::mouseClick(&date, Qt::LeftButton, {}, QPoint(6, date.height() / 2));
+        QTest::keyClicks(&date, "03");
+        EXPECT_EQ(date.date(), QDate(2026, 3, 3));
+        QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    Trigger(ID_MAKE_NEW_PAIRING);
+    EXPECT_EQ(g_RoundsPaired, 1);
+    EXPECT_EQ(session.m_Tournament.GetRoundDate(0).FormatDashed(DATEFMT_YYYY_MM_DD), "2026-03-03");
+}
+
 // The pages act on the tournament at once; Cancel takes back only the pairs, and the
 // document stays modified for what the pages kept.
 TEST_F(RoundWindowsTest, PagesOfTheMakePairingSheetAndCancel)

@@ -67,6 +67,7 @@ TEST_F(PlayerDocument, RefusedWritesChangeNothing)
         {Fields("Twin", "100", "1500"), DUPLICATE_ID_MESSAGE},
         {Fields("High", "", "5001"), RATING_RANGE_MESSAGE},
         {Fields("Word", "", "ten"), RATING_RANGE_MESSAGE},
+        {Fields("  ", "", "1500"), EMPTY_NAME_MESSAGE},
     };
     for (const auto& c : cases) {
         ui.ExpectMessage(c.message);

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QMenu>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 #include <iterator>
@@ -179,6 +181,28 @@ TEST_F(RankingViewTest, ContextMenuOffersPrintCopyAndExport)
         entries << (action->isSeparator() ? QString("-") : action->text() + " " + action->objectName());
     EXPECT_EQ(entries.join("|").toStdString(),
               "Print Preview... cmd_57609|Print List... cmd_57607|-|Copy to Clipboard cmd_57634|Export... cmd_32803");
+}
+
+// Right-clicks on the title, the option and the text pane all open the view's menu.
+TEST_F(RankingViewTest, RightClickAnywhereOpensTheMenu)
+{
+    CReportRanking view(document, nullptr);
+    view.resize(700, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QWidget* const places[] = {view.CheckBox(), view.Pane()->viewport(), &view};
+    for (QWidget* place : places) {
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                opened = menu->actions().value(0)->objectName();
+                menu->close();
+            }
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), place->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(place, &click);
+        EXPECT_EQ(opened, "cmd_57609") << place->metaObject()->className();
+    }
 }
 
 TEST_F(RankingViewTest, HundredCharactersPrintPortraitAndMoreLandscape)

@@ -1,0 +1,185 @@
+// The windows at the size an arbiter meets them: what they show must not be cut off.
+// With VEXIL_ARTIFACTS set, each leaves a screenshot in the "layout_1280x800" folder.
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/core/command_ids.h"
+#include "app/core/round_tournament_info.h"
+#include "app/main_frame.h"
+#include "app/pairing_sheet.h"
+#include "app/players_pairing_numbers.h"
+#include "app/players_sheet.h"
+#include "app/qt_settings_store.h"
+#include "app/results_dlg.h"
+#include "app/results_view.h"
+#include "app/round_windows_qt.h"
+#include "app/splitter_view.h"
+#include "app/tournament_sheet.h"
+#include "app/tournament_view.h"
+#include "app_fixture.h"
+#include "support/fixture_files.h"
+
+namespace {
+
+constexpr QSize kScreen{1280, 800};
+
+class LayoutTest : public AppFixture {
+protected:
+    LayoutTest() : session(VEXIL_RESOURCE_DIR, folder.Path() / "documents")
+    {
+        frame = std::make_unique<CMainFrame>(session, ui, settings);
+        frame->resize(kScreen);
+        frame->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        const std::filesystem::path path = folder.Write("small.qvt", ReadFixture("qvt/small.qvt"));
+        session.m_OpenMode = OPEN_FILE;
+        EXPECT_TRUE(frame->Document().OpenDocumentFile(path));
+        Settle();
+    }
+
+    static void Settle()
+    {
+        for (int pass = 0; pass < 3; ++pass)
+            QApplication::processEvents();
+    }
+
+    // Shows a window at its own size and photographs it.
+    static void ShowAndShoot(QWidget& window, const std::string& name)
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Settle();
+        Shoot(window, name);
+    }
+    static void Shoot(QWidget& window, const std::string& name)
+    {
+        if (const auto target = ArtifactsFolder("layout_1280x800"))
+            window.grab().save(QString::fromStdString((*target / (name + ".png")).string()));
+    }
+
+    // The columns of a list that lie wholly inside its visible width.
+    static void ExpectColumnsVisible(const QTreeView& list, const std::string& what)
+    {
+        const int visible = list.viewport()->width();
+        const QHeaderView& header = *list.header();
+        for (int column = 0; column < header.count(); ++column) {
+            const int right = header.sectionViewportPosition(column) + header.sectionSize(column);
+            EXPECT_LE(right, visible) << what << ": column " << column << " ("
+                                      << list.model()->headerData(column, Qt::Horizontal).toString().toStdString()
+                                      << ") ends past the visible width";
+        }
+    }
+
+    CQtSettingsStore settings;
+    CScriptedUi ui;
+    CVexilSession session;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+// A text field shows its whole text and takes no typing.
+void ExpectWholeTextShown(const QWidget& field, const std::string& what)
+{
+    const auto* label = qobject_cast<const QLabel*>(&field);
+    ASSERT_NE(label, nullptr) << what << " is not a read-only field";
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+    EXPECT_LE(needed.width(), room.width()) << what;
+    EXPECT_LE(needed.height(), room.height()) << what;
+}
+
+// The overview at the first-start size of a small screen, at a laptop's and at 1280x800.
+TEST_F(LayoutTest, Overview)
+{
+    for (const QSize screen : {QSize(1024, 600), QSize(1366, 720), kScreen}) {
+        const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+        frame->resize(screen);
+        Settle();
+        auto* tournament = qobject_cast<CTournamentView*>(frame->SlotView(SLOT_OVERVIEW)->findChild<CTournamentView*>());
+        ASSERT_NE(tournament, nullptr);
+        ExpectWholeTextShown(*tournament->findChild<QWidget*>("ctl_1078"), "pairing type at " + size);
+        ExpectWholeTextShown(*tournament->findChild<QWidget*>("ctl_1001"), "name at " + size);
+        ExpectColumnsVisible(*tournament->List(), "fixed pairings at " + size);
+        EXPECT_LE(tournament->List()->width(), 360) << size;
+        EXPECT_FALSE(tournament->findChild<QScrollArea*>()->horizontalScrollBar()->isVisible()) << size;
+
+        const auto* pairings = frame->SlotView(SLOT_OVERVIEW)->findChild<CResultsView*>()->findChild<QTreeWidget*>("ctl_1018");
+        const int rowHeight = pairings->sizeHintForRow(0);
+        ASSERT_GT(rowHeight, 0);
+        EXPECT_GE(pairings->viewport()->height() / rowHeight, 8) << "rows of the pairings pane at " << size;
+        Shoot(*frame, "overview_" + size);
+    }
+}
+
+// Beside a restored overview a report opens large enough to read; alone it fills the frame.
+TEST_F(LayoutTest, ReportView)
+{
+    frame->SlotWindow(SLOT_OVERVIEW)->showNormal();
+    frame->ShowView(ID_REPORT_RANKING);
+    Settle();
+    const QSize area = frame->MdiArea()->viewport()->size();
+    const QSize opened = frame->SlotWindow(SLOT_RANKING)->size();
+    EXPECT_GE(opened.width(), area.width() * 3 / 4);
+    EXPECT_GE(opened.height(), area.height() * 3 / 4);
+    EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(frame->SlotWindow(SLOT_RANKING)->geometry()));
+    Shoot(*frame, "report_view");
+
+    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
+        delete window;
+    frame->ShowView(ID_REPORT_CROSS_TABLE);
+    Settle();
+    EXPECT_TRUE(frame->SlotWindow(SLOT_CROSS_TABLE)->isMaximized());
+}
+
+TEST_F(LayoutTest, PairingSheet)
+{
+    CPairingSheet sheet("Make Pairing for round 4", false, session, frame.get());
+    AddPairingSheetPages(sheet, frame->Document(), PairingSheetKind::MakePairing);
+    sheet.SetPairingTypeText(QString::fromStdString(frame->Document().GetPairingTypeText()));
+    ShowAndShoot(sheet, "pairing_sheet");
+    ExpectColumnsVisible(*sheet.Tabs().widget(0)->findChild<QTreeView*>("ctl_1124"), "players to pair");
+    ExpectColumnsVisible(*sheet.Tabs().widget(0)->findChild<QTreeView*>("ctl_1045"), "registered pairings");
+}
+
+TEST_F(LayoutTest, EditPairings)
+{
+    CPairingSheet sheet("Edit Pairings", true, session, frame.get());
+    AddPairingSheetPages(sheet, frame->Document(), PairingSheetKind::EditPairings);
+    ShowAndShoot(sheet, "edit_pairings");
+    ExpectColumnsVisible(*sheet.Tabs().widget(0)->findChild<QTreeView*>("ctl_1045"), "registered pairings");
+}
+
+TEST_F(LayoutTest, EditResultsOfTeamMatches)
+{
+    g_TeamTournament = 1;
+    CResultsDlg dialog(frame->Document(), frame.get());
+    ShowAndShoot(dialog, "edit_results_teams");
+    const auto& boards = *dialog.findChild<QTreeWidget*>("ctl_1018");
+    ExpectColumnsVisible(boards, "boards");
+}
+
+TEST_F(LayoutTest, PairingNumbersPage)
+{
+    CPlayersSheet sheet(frame->Document(), nullptr, frame.get());
+    sheet.Tabs()->setCurrentIndex(2);
+    ShowAndShoot(sheet, "pairing_numbers");
+    ExpectColumnsVisible(*sheet.NumbersPage()->findChild<QTreeView*>("ctl_1018"), "pairing numbers");
+}
+
+TEST_F(LayoutTest, TournamentInfoSheet)
+{
+    CTournamentSheet sheet(frame->Document(), ReadTournamentInfo(session.m_Tournament), frame.get());
+    ShowAndShoot(sheet, "tournament_info");
+    const QTabBar& tabs = *sheet.Tabs().tabBar();
+    EXPECT_LE(tabs.tabRect(tabs.count() - 1).right(), tabs.width()) << "the last tab lies behind the scroll arrows";
+}
+
+}  // namespace
