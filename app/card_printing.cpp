@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/qt_card_canvas.h"
-#include "reports/views/print_settings.h"
+#include "app/views/print_settings.h"
 
 int PrintCardPages(QPrinter& printer, int pageCount, const CardPageDraw& draw)
 {

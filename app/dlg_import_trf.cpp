@@ -11,7 +11,7 @@
 
 #include "app/core/trf_import_options.h"
 #include "app/tab_order.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include "app/dlg_get_path.h"
 #include "app/tab_order.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 namespace {
 

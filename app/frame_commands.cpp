@@ -8,7 +8,7 @@
 #include "app/main_frame.h"
 #include "app/options_sheet.h"
 #include "app/players_sheet.h"
-#include "reports/views/print_settings.h"
+#include "app/views/print_settings.h"
 
 bool RunFrameDialogCommand(int id, CMainFrame& frame)
 {

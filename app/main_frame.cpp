@@ -26,8 +26,8 @@
 #include "app/toolbar_icons.h"
 #include "app/slot_views.h"
 #include "app/splitter_view.h"
-#include "reports/views/qt_text.h"
-#include "reports/views/vexil_view.h"
+#include "app/views/qt_text.h"
+#include "app/views/vexil_view.h"
 
 namespace {
 

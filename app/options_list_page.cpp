@@ -8,7 +8,7 @@
 
 #include "app/core/ui.h"
 #include "app/help.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/core/ui.h"
 #include "app/help.h"
 #include "app/rating_list_dialog.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 COptionsRatingListsPage::COptionsRatingListsPage(CVexilSession& session, IUi& ui, QWidget* parent)
     : QWidget(parent), m_Session(session), m_Ui(ui)

@@ -9,7 +9,7 @@
 #include "app/card_printing.h"
 #include "app/core/command_ids.h"
 #include "app/core/vexil_doc.h"
-#include "reports/views/print_settings.h"
+#include "app/views/print_settings.h"
 #include "tournament/globals.h"
 
 CPairingCardsView::CPairingCardsView(CVexilDoc& document, QWidget* parent)

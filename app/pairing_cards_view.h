@@ -4,7 +4,7 @@
 #include <QPrinter>
 
 #include "reports/pairing_cards.h"
-#include "reports/views/vexil_view.h"
+#include "app/views/vexil_view.h"
 
 class CCardPane;
 class QCheckBox;

@@ -14,7 +14,7 @@
 #include "app/core/vexil_doc.h"
 #include "app/pairing_player_list.h"
 #include "app/tab_order.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 #include "tournament/tournament.h"
 
 CAbsentPlayersPage::CAbsentPlayersPage(CVexilDoc& document, QWidget* parent) : CSheetPage(parent), m_Document(document)

@@ -17,7 +17,7 @@
 #include "app/pairing_player_list.h"
 #include "app/tab_order.h"
 #include "platform/format.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 #include "tournament/tournament.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 CPairingPlayerList::CPairingPlayerList(sListColumnTable& table, bool multiSelect, QWidget* parent)
     : CPlayerListWidget(table, parent)

@@ -4,7 +4,7 @@
 // to a page, from round 17 on three to a landscape page.
 #include <QPrinter>
 
-#include "reports/views/vexil_view.h"
+#include "app/views/vexil_view.h"
 
 class CCardPane;
 class CPlayer;

@@ -1,7 +1,7 @@
 #include "app/player_list_model.h"
 
 #include "app/core/vexil_doc.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 CPlayerListModel::CPlayerListModel(CVexilDoc& document, QObject* parent)
     : QAbstractTableModel(parent), m_Document(document)

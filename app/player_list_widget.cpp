@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 namespace {
 

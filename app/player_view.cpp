@@ -16,8 +16,8 @@
 #include "app/players_sheet.h"
 #include "app/print_list.h"
 #include "platform/format.h"
-#include "reports/views/print_settings.h"
-#include "reports/views/qt_text.h"
+#include "app/views/print_settings.h"
+#include "app/views/qt_text.h"
 #include "tournament/globals.h"
 
 CPlayerView::CPlayerView(CVexilDoc& document, QWidget* parent) : CVexilView(document, parent)

@@ -3,7 +3,7 @@
 // tie-break of the ranking order.
 #include <optional>
 
-#include "reports/views/vexil_view.h"
+#include "app/views/vexil_view.h"
 
 class CPlayerListWidget;
 class QLabel;

@@ -25,7 +25,7 @@
 #include "app/spin_buttons.h"
 #include "app/tab_order.h"
 #include "app/ud_edit.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 #include "tournament/rating_list.h"
 
 namespace {

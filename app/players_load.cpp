@@ -26,7 +26,7 @@
 #include "app/player_list_model.h"
 #include "app/rating_list_choice.h"
 #include "app/tab_order.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 namespace {
 

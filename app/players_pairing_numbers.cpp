@@ -16,7 +16,7 @@
 #include "app/named_controls.h"
 #include "app/pairing_player_list.h"
 #include "app/tab_order.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 CPlayersDlgPairingNumbers::CPlayersDlgPairingNumbers(CVexilDoc& document, QWidget* parent)
     : QWidget(parent), m_Document(document)

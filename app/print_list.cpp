@@ -7,8 +7,8 @@
 #include <QTreeWidget>
 
 #include "app/core/list_print_layout.h"
-#include "reports/views/print_settings.h"
-#include "reports/views/qt_text.h"
+#include "app/views/print_settings.h"
+#include "app/views/qt_text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "reports/views/qt_text.h"
-#include "reports/views/report_font.h"
+#include "app/views/qt_text.h"
+#include "app/views/reports/report_font.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "app/dlg_get_path.h"
 #include "app/dlg_import_trf.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/core/vexil_doc.h"
 #include "platform/format.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 namespace {
 

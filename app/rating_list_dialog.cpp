@@ -11,7 +11,7 @@
 #include "app/core/options_edit.h"
 #include "app/core/ui.h"
 #include "app/tab_order.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 CRatingListDialog::CRatingListDialog(IUi& ui, const std::optional<sRatinglistInfo>& entry, QWidget* parent)
     : QDialog(parent), m_Ui(ui)

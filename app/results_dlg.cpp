@@ -21,7 +21,7 @@
 #include "app/help.h"
 #include "app/pairing_player_list.h"
 #include "app/tab_order.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 #include "tournament/tournament.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "app/core/vexil_doc.h"
 #include "app/pairing_player_list.h"
 #include "app/print_list.h"
-#include "reports/views/print_settings.h"
-#include "reports/views/qt_text.h"
+#include "app/views/print_settings.h"
+#include "app/views/qt_text.h"
 #include "tournament/tournament.h"
 
 CResultsView::CResultsView(CVexilDoc& document, QWidget* parent) : CVexilView(document, parent)

@@ -1,6 +1,6 @@
 #pragma once
 // The pairing and results of the shown round: a row per table, then byes and absences.
-#include "reports/views/vexil_view.h"
+#include "app/views/vexil_view.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "app/results_dlg.h"
 #include "app/core/vexil_doc.h"
 #include "app/tournament_sheet.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 void AddPairingSheetPages(CPairingSheet& sheet, CVexilDoc& document, PairingSheetKind kind)
 {

@@ -10,8 +10,8 @@
 #include "app/results_view.h"
 #include "app/splitter_view.h"
 #include "app/tournament_view.h"
-#include "reports/views/report_views.h"
-#include "reports/views/title_view.h"
+#include "app/views/reports/report_views.h"
+#include "app/views/reports/title_view.h"
 
 namespace {
 

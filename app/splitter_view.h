@@ -3,7 +3,7 @@
 // list on the right, in one child window.
 #include <array>
 
-#include "reports/views/vexil_view.h"
+#include "app/views/vexil_view.h"
 
 class QSplitter;
 

@@ -14,7 +14,7 @@
 #include "app/sheet_page.h"
 #include "app/tab_order.h"
 #include "platform/clock.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 #include "tournament/tournament.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "app/core/views.h"
 #include "app/round_box.h"
 #include "reports/tournament_view_fields.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "reports/views/vexil_view.h"
+#include "app/views/vexil_view.h"
 
 class CRoundBox;
 class QLabel;

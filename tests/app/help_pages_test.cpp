@@ -26,10 +26,9 @@ std::string ReadText(const std::filesystem::path& path)
 std::set<std::string> TopicsTheWindowsOpen()
 {
     std::vector<std::filesystem::path> sources;
-    for (const char* folder : {"app", "reports/views"})
-        for (const auto& entry : std::filesystem::directory_iterator(SOURCE_ROOT / folder))
-            if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
-                sources.push_back(entry.path());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SOURCE_ROOT / "app"))
+        if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
+            sources.push_back(entry.path());
     sources.push_back(SOURCE_ROOT / "reports/report_view_kinds.cpp");
 
     const std::regex literal(R"re("([A-Za-z0-9_]+\.html)")re");

@@ -17,7 +17,7 @@
 #include "app/core/command_table.h"
 #include "app/qt_settings_store.h"
 #include "app_fixture.h"
-#include "reports/views/print_settings.h"
+#include "app/views/print_settings.h"
 #include "support/fixture_files.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/excel/cell_reference.h"
 #include "platform/excel/workbook_show.h"
 #include "platform/excel/xl_drivers.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 #include "support/fixture_files.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "app/progress_dlg.h"
 #include "app/url_opener.h"
 #include "app_fixture.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 
 namespace {
 

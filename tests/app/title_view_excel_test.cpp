@@ -8,7 +8,7 @@
 #include "app/slot_views.h"
 #include "app_fixture.h"
 #include "platform/excel/workbook_show.h"
-#include "reports/views/title_view.h"
+#include "app/views/reports/title_view.h"
 #include "support/fixture_files.h"
 
 namespace {

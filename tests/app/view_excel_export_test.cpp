@@ -6,7 +6,7 @@
 #include "app_fixture.h"
 #include "platform/excel/workbook_show.h"
 #include "reports/excel/excel_export_kind.h"
-#include "reports/views/vexil_view.h"
+#include "app/views/vexil_view.h"
 #include "support/fixture_files.h"
 
 namespace {

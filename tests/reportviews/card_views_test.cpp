@@ -11,7 +11,7 @@
 #include "app/pairing_cards_view.h"
 #include "app/player_cards_view.h"
 #include "pdf_pages.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 #include "view_fixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "app/core/command_ids.h"
 #include "app/pairing_cards_view.h"
 #include "pdf_pages.h"
-#include "reports/views/print_settings.h"
-#include "reports/views/report_views.h"
+#include "app/views/print_settings.h"
+#include "app/views/reports/report_views.h"
 #include "view_fixture.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "pdf_pages.h"
 #include "platform/text.h"
 #include "reports/make_report.h"
-#include "reports/views/qt_text.h"
-#include "reports/views/report_views.h"
-#include "reports/views/reports_view.h"
+#include "app/views/qt_text.h"
+#include "app/views/reports/report_views.h"
+#include "app/views/reports/reports_view.h"
 #include "view_fixture.h"
 
 namespace {

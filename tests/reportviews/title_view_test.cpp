@@ -8,8 +8,8 @@
 
 #include "app/core/command_ids.h"
 #include "app/core/view_slots.h"
-#include "reports/views/qt_text.h"
-#include "reports/views/title_view.h"
+#include "app/views/qt_text.h"
+#include "app/views/reports/title_view.h"
 #include "view_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The report views by report kind; each shows its kind's report.
 #include "reports/report_kind.h"
-#include "reports/views/ranking_view.h"
+#include "app/views/reports/ranking_view.h"
 
 class CReportRatings : public CRankingView {
 public:

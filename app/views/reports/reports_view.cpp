@@ -1,10 +1,10 @@
-#include "reports/views/reports_view.h"
+#include "app/views/reports/reports_view.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
-#include "reports/views/ranking_view.h"
+#include "app/views/reports/ranking_view.h"
 
 CReportsView::CReportsView(CRankingView& owner) : QAbstractScrollArea(&owner), m_Owner(owner)
 {

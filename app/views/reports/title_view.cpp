@@ -1,4 +1,4 @@
-#include "reports/views/title_view.h"
+#include "app/views/reports/title_view.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,7 +22,7 @@
 #include "reports/report_text.h"
 #include "reports/title_norm_opponents.h"
 #include "reports/view_column_tables.h"
-#include "reports/views/qt_text.h"
+#include "app/views/qt_text.h"
 #include "tournament/globals.h"
 #include "tournament/player.h"
 

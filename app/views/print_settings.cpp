@@ -1,4 +1,4 @@
-#include "reports/views/print_settings.h"
+#include "app/views/print_settings.h"
 
 #include <QPageLayout>
 #include <QPrintDialog>

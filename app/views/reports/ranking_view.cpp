@@ -1,4 +1,4 @@
-#include "reports/views/ranking_view.h"
+#include "app/views/reports/ranking_view.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,10 +20,10 @@
 #include "reports/make_report.h"
 #include "reports/report_buffer.h"
 #include "reports/report_kind.h"
-#include "reports/views/print_settings.h"
-#include "reports/views/qt_text.h"
-#include "reports/views/report_font.h"
-#include "reports/views/reports_view.h"
+#include "app/views/print_settings.h"
+#include "app/views/qt_text.h"
+#include "app/views/reports/report_font.h"
+#include "app/views/reports/reports_view.h"
 #include "tournament/globals.h"
 
 namespace {

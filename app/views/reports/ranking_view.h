@@ -9,7 +9,7 @@
 #include <string>
 
 #include "reports/report_view_kinds.h"
-#include "reports/views/vexil_view.h"
+#include "app/views/vexil_view.h"
 
 class QCheckBox;
 class QComboBox;

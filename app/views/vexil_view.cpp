@@ -1,4 +1,4 @@
-#include "reports/views/vexil_view.h"
+#include "app/views/vexil_view.h"
 
 CVexilView::CVexilView(CVexilDoc& document, QWidget* parent) : QWidget(parent), m_Document(document) {}
 

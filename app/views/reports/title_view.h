@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "reports/title_norm.h"
-#include "reports/views/vexil_view.h"
+#include "app/views/vexil_view.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "reports/views/report_font.h"
+#include "app/views/reports/report_font.h"
 
 #include <QFontMetrics>
 

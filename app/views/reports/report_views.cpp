@@ -1,4 +1,4 @@
-#include "reports/views/report_views.h"
+#include "app/views/reports/report_views.h"
 
 #include "reports/report_view_kinds.h"
 #include "tournament/globals.h"
