@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/core/command_line.h"
-#include "app/vexil_app.h"
+#include "app/frame/vexil_app.h"
 #include "platform/paths.h"
 
 int main(int argc, char** argv)

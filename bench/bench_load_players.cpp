@@ -18,7 +18,7 @@
 
 #include "app/core/session.h"
 #include "app/core/vexil_doc.h"
-#include "app/players_load.h"
+#include "app/sheets/players/players_load.h"
 #include "support/scripted_ui.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The Website Generation dialog offscreen: its language list, the start-page rules,
 // OK and Cancel through the Qt answers of the document's question.
-#include "app/dlg_web.h"
+#include "app/dialogs/dlg_web.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/dlg_get_path.h"
-#include "app/qt_ui.h"
+#include "app/dialogs/dlg_get_path.h"
+#include "app/qt/qt_ui.h"
 #include "app_fixture.h"
 
 namespace {

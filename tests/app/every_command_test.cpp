@@ -14,8 +14,8 @@
 
 #include "app/core/command_ids.h"
 #include "app/core/view_slots.h"
-#include "app/url_opener.h"
-#include "app/vexil_app.h"
+#include "app/qt/url_opener.h"
+#include "app/frame/vexil_app.h"
 #include "app_fixture.h"
 #include "modal_closer.h"
 #include "platform/excel/workbook_show.h"

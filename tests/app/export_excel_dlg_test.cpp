@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/export_excel_dlg.h"
-#include "app/url_opener.h"
+#include "app/dialogs/export_excel_dlg.h"
+#include "app/qt/url_opener.h"
 #include "support/artifacts.h"
 #include "support/scratch_folder.h"
 

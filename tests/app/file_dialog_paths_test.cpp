@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/core/command_ids.h"
-#include "app/vexil_app.h"
+#include "app/frame/vexil_app.h"
 #include "app_fixture.h"
 #include "platform/paths.h"
 #include "support/fixture_files.h"

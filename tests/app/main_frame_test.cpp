@@ -1,4 +1,4 @@
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +15,7 @@
 
 #include "app/core/command_ids.h"
 #include "app/core/command_table.h"
-#include "app/qt_settings_store.h"
+#include "app/qt/qt_settings_store.h"
 #include "app_fixture.h"
 #include "app/views/print_settings.h"
 #include "support/fixture_files.h"

@@ -1,4 +1,4 @@
-#include "app/options_sheet.h"
+#include "app/sheets/options/options_sheet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "app/help.h"
-#include "app/rating_list_dialog.h"
-#include "app/url_opener.h"
+#include "app/dialogs/help.h"
+#include "app/sheets/options/rating_list_dialog.h"
+#include "app/qt/url_opener.h"
 #include "app_fixture.h"
 #include "support/fixture_files.h"
 

@@ -1,4 +1,4 @@
-#include "app/players_load.h"
+#include "app/sheets/players/players_load.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -10,10 +10,10 @@
 
 #include "app/core/command_ids.h"
 #include "app/core/player_roster.h"
-#include "app/player_list_model.h"
-#include "app/player_list_widget.h"
-#include "app/players_edit.h"
-#include "app/players_sheet.h"
+#include "app/views/player_list_model.h"
+#include "app/views/player_list_widget.h"
+#include "app/sheets/players/players_edit.h"
+#include "app/sheets/players/players_sheet.h"
 #include "support/fixture_files.h"
 #include "player_pages_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/players_pairing_numbers.h"
+#include "app/sheets/players/players_pairing_numbers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/core/command_ids.h"
-#include "app/player_list_widget.h"
+#include "app/views/player_list_widget.h"
 #include "player_pages_fixture.h"
 
 namespace {

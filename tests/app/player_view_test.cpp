@@ -1,4 +1,4 @@
-#include "app/player_view.h"
+#include "app/views/player_view.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "app/core/command_ids.h"
-#include "app/player_list_widget.h"
+#include "app/views/player_list_widget.h"
 #include "player_pages_fixture.h"
 
 namespace {

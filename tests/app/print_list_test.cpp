@@ -1,4 +1,4 @@
-#include "app/print_list.h"
+#include "app/views/print_list.h"
 
 #include <QImage>
 #include <QPaintEngine>

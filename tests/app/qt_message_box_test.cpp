@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/qt_ui.h"
+#include "app/qt/qt_ui.h"
 #include "app_fixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "app/core/command_ids.h"
-#include "app/main_frame.h"
-#include "app/qt_settings_store.h"
-#include "app/splitter_view.h"
+#include "app/frame/main_frame.h"
+#include "app/qt/qt_settings_store.h"
+#include "app/views/splitter_view.h"
 #include "app_fixture.h"
 #include "platform/excel/cell_reference.h"
 #include "platform/excel/workbook_show.h"

@@ -7,12 +7,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/dlg_credits.h"
-#include "app/dlg_get_path.h"
-#include "app/dlg_import_trf.h"
-#include "app/dlg_logo.h"
-#include "app/progress_dlg.h"
-#include "app/url_opener.h"
+#include "app/dialogs/dlg_credits.h"
+#include "app/dialogs/dlg_get_path.h"
+#include "app/dialogs/dlg_import_trf.h"
+#include "app/dialogs/dlg_logo.h"
+#include "app/dialogs/progress_dlg.h"
+#include "app/qt/url_opener.h"
 #include "app_fixture.h"
 #include "app/views/qt_text.h"
 

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "app/core/command_ids.h"
-#include "app/vexil_app.h"
+#include "app/frame/vexil_app.h"
 #include "app_fixture.h"
 #include "support/fixture_files.h"
 

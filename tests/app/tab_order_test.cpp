@@ -5,16 +5,16 @@
 #include <QTest>
 
 #include "app/core/round_tournament_info.h"
-#include "app/dlg_web.h"
-#include "app/options_sheet.h"
-#include "app/pairing_sheet.h"
-#include "app/players_sheet.h"
-#include "app/qt_settings_store.h"
-#include "app/rating_list_dialog.h"
-#include "app/results_dlg.h"
-#include "app/round_windows_qt.h"
-#include "app/tab_order.h"
-#include "app/tournament_sheet.h"
+#include "app/dialogs/dlg_web.h"
+#include "app/sheets/options/options_sheet.h"
+#include "app/sheets/pairing/pairing_sheet.h"
+#include "app/sheets/players/players_sheet.h"
+#include "app/qt/qt_settings_store.h"
+#include "app/sheets/options/rating_list_dialog.h"
+#include "app/dialogs/results_dlg.h"
+#include "app/qt/round_windows_qt.h"
+#include "app/qt/tab_order.h"
+#include "app/sheets/tournament/tournament_sheet.h"
 #include "player_pages_fixture.h"
 
 namespace {

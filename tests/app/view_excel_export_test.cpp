@@ -2,7 +2,7 @@
 #include "app/core/command_ids.h"
 #include "app/core/vexil_doc.h"
 #include "app/core/view_slots.h"
-#include "app/slot_views.h"
+#include "app/views/slot_views.h"
 #include "app_fixture.h"
 #include "platform/excel/workbook_show.h"
 #include "reports/excel/excel_export_kind.h"

@@ -2,8 +2,8 @@
 #include <QAction>
 
 #include "app/core/command_ids.h"
-#include "app/main_frame.h"
-#include "app/qt_settings_store.h"
+#include "app/frame/main_frame.h"
+#include "app/qt/qt_settings_store.h"
 #include "app_fixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/card_pane.h"
+#include "app/views/cards/card_pane.h"
 #include "app/core/command_ids.h"
-#include "app/pairing_cards_view.h"
-#include "app/player_cards_view.h"
+#include "app/views/cards/pairing_cards_view.h"
+#include "app/views/cards/player_cards_view.h"
 #include "pdf_pages.h"
 #include "app/views/qt_text.h"
 #include "view_fixture.h"

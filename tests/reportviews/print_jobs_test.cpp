@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "app/core/command_ids.h"
-#include "app/pairing_cards_view.h"
+#include "app/views/cards/pairing_cards_view.h"
 #include "pdf_pages.h"
 #include "app/views/print_settings.h"
 #include "app/views/reports/report_views.h"

@@ -5,8 +5,8 @@
 
 #include "app/core/command_ids.h"
 #include "app/core/view_slots.h"
-#include "app/round_box.h"
-#include "app/tournament_view.h"
+#include "app/frame/round_box.h"
+#include "app/views/tournament_view.h"
 #include "view_fixture.h"
 
 namespace {

@@ -1,0 +1,36 @@
+#include "app/sheets/options/options_sheet.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/sheets/options/options_list_page.h"
+#include "app/sheets/options/options_rating_lists_page.h"
+
+COptionsSheet::COptionsSheet(CVexilSession& session, IUi& ui, ISettingsStore& store, QWidget* parent)
+    : QDialog(parent), m_Session(session), m_Store(store)
+{
+    setObjectName("sheet_options");
+    setWindowTitle("Options");
+    auto* layout = new QVBoxLayout(this);
+    m_Tabs = new QTabWidget(this);
+    m_Tabs->addTab(new COptionsListPage(COptionsListPage::Kind::Folders, session, ui, m_Edits, m_Tabs),
+                   "Default File Locations");
+    m_Tabs->addTab(new COptionsListPage(COptionsListPage::Kind::Templates, session, ui, m_Edits, m_Tabs),
+                   "Excel Templates");
+    m_Tabs->addTab(new COptionsRatingListsPage(session, ui, m_Tabs), "Rating Lists");
+    layout->addWidget(m_Tabs);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("ctl_1");
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName("ctl_2");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void COptionsSheet::accept()
+{
+    ApplyOptionsEdits(m_Session, m_Store, m_Edits);
+    QDialog::accept();
+}
