@@ -17,7 +17,7 @@
 #include <string>
 
 #include "app/core/session.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/sheets/players/players_load.h"
 #include "support/scripted_ui.h"
 

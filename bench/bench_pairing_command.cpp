@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/core/command_ids.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/doc/vexil_doc.h"
 #include "support/scripted_round_windows.h"
 #include "support/scripted_ui.h"
 #include "support/tournament_simulator.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/core/rating_list_info.h"
+#include "app/core/players/rating_list_info.h"
 #include "app/core/session.h"
 
 class ISettingsStore;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/core/option_entry.h"
-#include "app/core/rating_list_info.h"
+#include "app/core/players/rating_list_info.h"
 #include "tournament/tournament.h"
 
 class ISettingsStore;

@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/core/pairing_sheet_choice.h"
-#include "app/core/pairing_sheet_columns.h"
-#include "app/core/results_entry.h"
+#include "app/core/rounds/pairing_sheet_choice.h"
+#include "app/core/rounds/pairing_sheet_columns.h"
+#include "app/core/results/results_entry.h"
 #include "app/core/ui.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/dialogs/help.h"
 #include "app/sheets/pairing/pairing_player_list.h"
 #include "app/qt/tab_order.h"

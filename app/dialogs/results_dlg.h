@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/core/results_shortcuts.h"
+#include "app/core/results/results_shortcuts.h"
 
 class CPlayer;
 class CPairingPlayerList;

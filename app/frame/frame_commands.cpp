@@ -1,6 +1,6 @@
 #include "app/frame/frame_commands.h"
 
-#include "app/core/command_ids.h"
+#include "app/core/commands/command_ids.h"
 #include "app/dialogs/dlg_credits.h"
 #include "app/dialogs/dlg_logo.h"
 #include "app/dialogs/dlg_page_setup.h"

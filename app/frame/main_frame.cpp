@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/core/command_ids.h"
-#include "app/core/command_state.h"
-#include "app/core/command_table.h"
-#include "app/core/round_texts.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/commands/command_state.h"
+#include "app/core/commands/command_table.h"
+#include "app/core/rounds/round_texts.h"
 #include "app/core/session.h"
 #include "app/core/settings_store.h"
 #include "app/frame/frame_commands.h"

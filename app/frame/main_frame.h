@@ -8,8 +8,8 @@
 #include <array>
 #include <map>
 
-#include "app/core/vexil_doc.h"
-#include "app/core/view_slots.h"
+#include "app/core/doc/vexil_doc.h"
+#include "app/core/commands/view_slots.h"
 #include "app/core/views.h"
 #include "app/qt/round_windows_qt.h"
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "app/core/command_ids.h"
+#include "app/core/commands/command_ids.h"
 
 namespace {
 

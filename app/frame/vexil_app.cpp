@@ -1,6 +1,6 @@
 #include "app/frame/vexil_app.h"
 
-#include "app/core/command_ids.h"
+#include "app/core/commands/command_ids.h"
 #include "app/dialogs/dlg_logo.h"
 #include "platform/format.h"
 #include "platform/messages.h"

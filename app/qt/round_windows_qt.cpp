@@ -7,7 +7,7 @@
 #include "app/sheets/pairing/pairing_page_tables.h"
 #include "app/sheets/pairing/pairing_sheet.h"
 #include "app/dialogs/results_dlg.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/sheets/tournament/tournament_sheet.h"
 #include "app/views/qt_text.h"
 

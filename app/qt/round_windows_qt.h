@@ -1,6 +1,6 @@
 #pragma once
 // The real windows of the round commands.
-#include "app/core/round_windows.h"
+#include "app/core/rounds/round_windows.h"
 
 class CPairingSheet;
 class CVexilDoc;

@@ -1,6 +1,6 @@
 #include "app/views/player_list_model.h"
 
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/views/qt_text.h"
 
 CPlayerListModel::CPlayerListModel(CVexilDoc& document, QObject* parent)

@@ -4,7 +4,7 @@
 // fills at once.
 #include <QAbstractTableModel>
 
-#include "app/core/player_list_filter.h"
+#include "app/core/players/player_list_filter.h"
 
 class CVexilDoc;
 

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "app/core/command_ids.h"
+#include "app/core/commands/command_ids.h"
 #include "app/core/list_print_layout.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/views/player_list_widget.h"
 #include "app/sheets/players/players_sheet.h"
 #include "app/views/print_list.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/core/results_view_rows.h"
+#include "app/core/results/results_view_rows.h"
 
 class CPlayer;
 class QLabel;

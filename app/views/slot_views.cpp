@@ -1,7 +1,7 @@
 #include "app/views/slot_views.h"
 
-#include "app/core/view_slots.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/commands/view_slots.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/dialogs/help.h"
 #include "app/views/cards/pairing_cards_view.h"
 #include "app/views/cards/player_cards_view.h"

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QSplitter>
 
-#include "app/core/view_slots.h"
+#include "app/core/commands/view_slots.h"
 #include "app/views/slot_views.h"
 
 namespace {

@@ -14,9 +14,9 @@
 
 #include <algorithm>
 
-#include "app/core/command_ids.h"
-#include "app/core/vexil_doc.h"
-#include "app/core/view_slots.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/doc/vexil_doc.h"
+#include "app/core/commands/view_slots.h"
 #include "app/core/views.h"
 #include "app/frame/round_box.h"
 #include "reports/tournament_view_fields.h"

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "app/core/command_state.h"
+#include "app/core/commands/command_state.h"
 
 class CVexilDoc;
 

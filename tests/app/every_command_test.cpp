@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/command_ids.h"
-#include "app/core/view_slots.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/commands/view_slots.h"
 #include "app/qt/url_opener.h"
 #include "app/frame/vexil_app.h"
 #include "app_fixture.h"

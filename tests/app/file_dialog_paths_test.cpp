@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/command_ids.h"
+#include "app/core/commands/command_ids.h"
 #include "app/frame/vexil_app.h"
 #include "app_fixture.h"
 #include "platform/paths.h"

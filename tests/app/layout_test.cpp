@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/core/command_ids.h"
-#include "app/core/round_tournament_info.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/rounds/round_tournament_info.h"
 #include "app/frame/main_frame.h"
 #include "app/sheets/pairing/pairing_sheet.h"
 #include "app/sheets/players/players_pairing_numbers.h"

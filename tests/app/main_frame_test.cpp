@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/core/command_ids.h"
-#include "app/core/command_table.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/commands/command_table.h"
 #include "app/qt/qt_settings_store.h"
 #include "app_fixture.h"
 #include "app/views/print_settings.h"

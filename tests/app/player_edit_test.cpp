@@ -8,9 +8,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/core/command_ids.h"
-#include "app/core/player_fields.h"
-#include "app/core/player_roster.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/players/player_fields.h"
+#include "app/core/players/player_roster.h"
 #include "app/views/player_list_widget.h"
 #include "app/sheets/players/players_sheet.h"
 #include "support/fixture_files.h"

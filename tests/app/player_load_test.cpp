@@ -8,8 +8,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/core/command_ids.h"
-#include "app/core/player_roster.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/players/player_roster.h"
 #include "app/views/player_list_model.h"
 #include "app/views/player_list_widget.h"
 #include "app/sheets/players/players_edit.h"

@@ -3,7 +3,7 @@
 // the tests of the player pages and the players view.
 #include <string>
 
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app_fixture.h"
 
 class PlayerPagesFixture : public AppFixture {

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "app/core/command_ids.h"
+#include "app/core/commands/command_ids.h"
 #include "app/views/player_list_widget.h"
 #include "player_pages_fixture.h"
 

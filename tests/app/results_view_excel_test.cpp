@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/core/command_ids.h"
+#include "app/core/commands/command_ids.h"
 #include "app/frame/main_frame.h"
 #include "app/qt/qt_settings_store.h"
 #include "app/views/splitter_view.h"

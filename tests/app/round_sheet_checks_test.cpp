@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/core/round_road.h"
+#include "app/core/rounds/round_road.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/core/command_ids.h"
-#include "app/core/results_entry.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/results/results_entry.h"
 #include "app/frame/main_frame.h"
 #include "app/sheets/pairing/pairing_sheet.h"
 #include "app/qt/qt_settings_store.h"

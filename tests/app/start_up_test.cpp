@@ -2,7 +2,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "app/core/command_ids.h"
+#include "app/core/commands/command_ids.h"
 #include "app/frame/vexil_app.h"
 #include "app_fixture.h"
 #include "support/fixture_files.h"

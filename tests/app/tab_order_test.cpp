@@ -4,7 +4,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/core/round_tournament_info.h"
+#include "app/core/rounds/round_tournament_info.h"
 #include "app/dialogs/dlg_web.h"
 #include "app/sheets/options/options_sheet.h"
 #include "app/sheets/pairing/pairing_sheet.h"

@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/core/vexil_doc.h"
-#include "app/core/view_slots.h"
+#include "app/core/doc/vexil_doc.h"
+#include "app/core/commands/view_slots.h"
 #include "app/views/slot_views.h"
 #include "app_fixture.h"
 #include "platform/excel/workbook_show.h"

@@ -1,7 +1,7 @@
 // "Export to Excel..." of the tournament, results and players views exports that view.
-#include "app/core/command_ids.h"
-#include "app/core/vexil_doc.h"
-#include "app/core/view_slots.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/doc/vexil_doc.h"
+#include "app/core/commands/view_slots.h"
 #include "app/views/slot_views.h"
 #include "app_fixture.h"
 #include "platform/excel/workbook_show.h"

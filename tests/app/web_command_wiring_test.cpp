@@ -1,7 +1,7 @@
 // The web commands reach the document from the main window's actions.
 #include <QAction>
 
-#include "app/core/command_ids.h"
+#include "app/core/commands/command_ids.h"
 #include "app/frame/main_frame.h"
 #include "app/qt/qt_settings_store.h"
 #include "app_fixture.h"

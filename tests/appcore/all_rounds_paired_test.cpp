@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/core/command_state.h"
-#include "app/core/command_table.h"
-#include "app/core/round_texts.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/commands/command_state.h"
+#include "app/core/commands/command_table.h"
+#include "app/core/rounds/round_texts.h"
+#include "app/core/doc/vexil_doc.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_ui.h"
 #include "support/tournament_fixture.h"

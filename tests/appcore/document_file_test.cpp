@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/core/command_ids.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/doc/vexil_doc.h"
 #include "platform/text.h"
 #include "support/fixture_files.h"
 #include "support/scratch_folder.h"

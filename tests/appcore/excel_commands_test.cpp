@@ -1,9 +1,9 @@
 // The Excel commands of the document, with the template dialog and the file dialog scripted.
 #include <gtest/gtest.h>
 
-#include "app/core/command_ids.h"
-#include "app/core/command_table.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/commands/command_table.h"
+#include "app/core/doc/vexil_doc.h"
 #include "platform/excel/xl_drivers.h"
 #include "support/artifacts.h"
 #include "support/fixture_files.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/command_ids.h"
-#include "app/core/command_state.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/commands/command_state.h"
+#include "app/core/doc/vexil_doc.h"
 #include "fake_engines.h"
 #include "support/fixture_files.h"
 #include "support/scratch_folder.h"

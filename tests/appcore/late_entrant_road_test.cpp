@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/round_road.h"
+#include "app/core/rounds/round_road.h"
 #include "support/artifacts.h"
 #include "support/document_road.h"
 #include "vexutil/child_program.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/options_edit.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "support/fixture_files.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_ui.h"

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/core/command_ids.h"
-#include "app/core/results_entry.h"
-#include "app/core/round_byes.h"
-#include "app/core/round_force_pairing.h"
-#include "app/core/round_road.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/results/results_entry.h"
+#include "app/core/rounds/round_byes.h"
+#include "app/core/rounds/round_force_pairing.h"
+#include "app/core/rounds/round_road.h"
+#include "app/core/doc/vexil_doc.h"
 #include "support/artifacts.h"
 #include "support/document_road.h"
 #include "support/fixture_files.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "app/core/command_ids.h"
-#include "app/core/player_fields.h"
-#include "app/core/player_pairing_numbers.h"
-#include "app/core/player_roster.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/players/player_fields.h"
+#include "app/core/players/player_pairing_numbers.h"
+#include "app/core/players/player_roster.h"
+#include "app/core/doc/vexil_doc.h"
 #include "support/fixture_files.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_ui.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/core/player_birth_date.h"
-#include "app/core/player_fields.h"
+#include "app/core/players/player_birth_date.h"
+#include "app/core/players/player_fields.h"
 #include "support/tournament_fixture.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/core/player_birth_date.h"
-#include "app/core/player_fields.h"
-#include "app/core/player_from_list.h"
-#include "app/core/player_list_filter.h"
-#include "app/core/player_roster.h"
+#include "app/core/players/player_birth_date.h"
+#include "app/core/players/player_fields.h"
+#include "app/core/players/player_from_list.h"
+#include "app/core/players/player_list_filter.h"
+#include "app/core/players/player_roster.h"
 #include "support/fixture_files.h"
 #include "support/tournament_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/player_pairing_numbers.h"
-#include "app/core/player_roster.h"
+#include "app/core/players/player_pairing_numbers.h"
+#include "app/core/players/player_roster.h"
 #include "support/tournament_fixture.h"
 
 namespace {

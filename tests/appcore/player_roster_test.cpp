@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/core/player_roster.h"
+#include "app/core/players/player_roster.h"
 #include "support/tournament_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Results entered through the shortcuts and the custom line of the results dialog.
 #include <gtest/gtest.h>
 
-#include "app/core/results_entry.h"
-#include "app/core/results_shortcuts.h"
+#include "app/core/results/results_entry.h"
+#include "app/core/results/results_shortcuts.h"
 #include "support/tournament_fixture.h"
 
 namespace {

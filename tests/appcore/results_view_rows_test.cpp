@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "app/core/results_entry.h"
-#include "app/core/results_view_rows.h"
-#include "app/core/round_byes.h"
+#include "app/core/results/results_entry.h"
+#include "app/core/results/results_view_rows.h"
+#include "app/core/rounds/round_byes.h"
 #include "support/tournament_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/core/round_date_proposal.h"
+#include "app/core/rounds/round_date_proposal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // When the round commands are enabled, over the round state.
 #include <gtest/gtest.h>
 
-#include "app/core/round_rules.h"
+#include "app/core/rounds/round_rules.h"
 
 namespace {
 

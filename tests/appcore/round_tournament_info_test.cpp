@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/core/round_tournament_info.h"
+#include "app/core/rounds/round_tournament_info.h"
 #include "support/tournament_fixture.h"
 
 namespace {

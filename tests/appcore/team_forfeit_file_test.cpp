@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/results_shortcuts.h"
+#include "app/core/results/results_shortcuts.h"
 #include "support/artifacts.h"
 #include "support/document_road.h"
 

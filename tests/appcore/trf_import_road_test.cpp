@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/core/command_ids.h"
-#include "app/core/command_state.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/commands/command_state.h"
+#include "app/core/doc/vexil_doc.h"
 #include "reports/report_kind.h"
 #include "support/artifacts.h"
 #include "support/fixture_files.h"

@@ -1,8 +1,8 @@
 // The wait cursor over the commands that keep the program busy: pairing, publishing, exporting.
 #include <gtest/gtest.h>
 
-#include "app/core/command_ids.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/doc/vexil_doc.h"
 #include "platform/excel/xl_drivers.h"
 #include "support/pairing_road.h"
 #include "support/scratch_folder.h"

@@ -7,7 +7,7 @@
 #include <QTreeWidget>
 
 #include "app/views/cards/card_pane.h"
-#include "app/core/command_ids.h"
+#include "app/core/commands/command_ids.h"
 #include "app/views/cards/pairing_cards_view.h"
 #include "app/views/cards/player_cards_view.h"
 #include "pdf_pages.h"

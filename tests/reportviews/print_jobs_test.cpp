@@ -8,7 +8,7 @@
 #include <functional>
 #include <iterator>
 
-#include "app/core/command_ids.h"
+#include "app/core/commands/command_ids.h"
 #include "app/views/cards/pairing_cards_view.h"
 #include "pdf_pages.h"
 #include "app/views/print_settings.h"

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/core/command_ids.h"
-#include "app/core/view_slots.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/commands/view_slots.h"
 #include "golden.h"
 #include "pdf_pages.h"
 #include "platform/text.h"

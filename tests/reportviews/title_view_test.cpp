@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "app/core/command_ids.h"
-#include "app/core/view_slots.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/commands/view_slots.h"
 #include "app/views/qt_text.h"
 #include "app/views/reports/title_view.h"
 #include "view_fixture.h"

@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/core/command_ids.h"
-#include "app/core/view_slots.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/commands/view_slots.h"
 #include "app/frame/round_box.h"
 #include "app/views/tournament_view.h"
 #include "view_fixture.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "report_fixture.h"
 #include "support/artifacts.h"
 #include "support/scratch_folder.h"

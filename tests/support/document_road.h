@@ -3,9 +3,9 @@
 // fixture of the tests that play rounds through the document's commands.
 #include <gtest/gtest.h>
 
-#include "app/core/command_ids.h"
-#include "app/core/results_entry.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/results/results_entry.h"
+#include "app/core/doc/vexil_doc.h"
 #include "support/pairing_road.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_round_windows.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/round_tournament_info.h"
+#include "app/core/rounds/round_tournament_info.h"
 #include "support/fixture_files.h"
 #include "platform/clock.h"
 #include "tournament/tournament.h"

@@ -6,8 +6,8 @@
 #include <deque>
 #include <functional>
 
-#include "app/core/round_tournament_info.h"
-#include "app/core/round_windows.h"
+#include "app/core/rounds/round_tournament_info.h"
+#include "app/core/rounds/round_windows.h"
 
 class CScriptedRoundWindows : public IRoundWindows {
 public:

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/core/view_slots.h"
+#include "app/core/commands/view_slots.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "platform/format.h"
 #include "app/views/qt_text.h"
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "app/core/rating_list_info.h"
+#include "app/core/players/rating_list_info.h"
 
 class IUi;
 class QComboBox;

@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/core/pairing_sheet_columns.h"
-#include "app/core/round_absences.h"
+#include "app/core/rounds/pairing_sheet_columns.h"
+#include "app/core/rounds/round_absences.h"
 #include "app/core/ui.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/sheets/pairing/pairing_player_list.h"
 #include "app/qt/tab_order.h"
 #include "app/views/qt_text.h"

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/core/command_ids.h"
-#include "app/core/pairing_sheet_columns.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/rounds/pairing_sheet_columns.h"
 #include "app/core/ui.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/sheets/pairing/pairing_player_list.h"
 #include "app/qt/tab_order.h"
 #include "tournament/tournament.h"

@@ -9,11 +9,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/core/command_ids.h"
-#include "app/core/pairing_sheet_choice.h"
-#include "app/core/round_table_numbers.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/rounds/pairing_sheet_choice.h"
+#include "app/core/rounds/round_table_numbers.h"
 #include "app/core/ui.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/sheets/pairing/pairing_player_list.h"
 #include "app/qt/tab_order.h"
 #include "platform/format.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/sheets/players/cbo_fed.h"
-#include "app/core/player_list_filter.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/players/player_list_filter.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/dialogs/help.h"
 #include "app/qt/named_controls.h"
 #include "app/views/player_list_widget.h"

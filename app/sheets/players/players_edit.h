@@ -3,7 +3,7 @@
 // attached rating list, and removes them.
 #include <QWidget>
 
-#include "app/core/player_fields.h"
+#include "app/core/players/player_fields.h"
 
 class CCboFed;
 class CPlayer;

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/player_fields.h"
+#include "app/core/players/player_fields.h"
 #include "app/core/ui.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/dialogs/help.h"
 #include "app/qt/named_controls.h"
 #include "app/views/player_list_model.h"

@@ -3,7 +3,7 @@
 // registered list, and the chosen entry entered as a new player.
 #include <QWidget>
 
-#include "app/core/player_list_filter.h"
+#include "app/core/players/player_list_filter.h"
 
 class CPlayerListModel;
 class CVexilDoc;

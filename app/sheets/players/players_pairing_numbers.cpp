@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "app/core/player_pairing_numbers.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/players/player_pairing_numbers.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/dialogs/help.h"
 #include "app/qt/named_controls.h"
 #include "app/sheets/pairing/pairing_player_list.h"

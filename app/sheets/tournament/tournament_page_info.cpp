@@ -9,7 +9,7 @@
 #include <QSpinBox>
 
 #include "app/core/session.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/qt/date_box.h"
 #include "app/qt/sheet_page.h"
 #include "app/qt/tab_order.h"

@@ -2,7 +2,7 @@
 // The "Tournament" page: names, place, federation, dates, counts and arbiters.
 #include <QWidget>
 
-#include "app/core/round_tournament_info.h"
+#include "app/core/rounds/round_tournament_info.h"
 
 class CVexilDoc;
 class QCheckBox;

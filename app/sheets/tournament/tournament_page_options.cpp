@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/qt/sheet_page.h"
 #include "app/qt/tab_order.h"
 #include "tournament/tournament.h"

@@ -3,7 +3,7 @@
 // acceleration, strict mode and players per team.
 #include <QWidget>
 
-#include "app/core/round_tournament_info.h"
+#include "app/core/rounds/round_tournament_info.h"
 
 class CVexilDoc;
 class QCheckBox;

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/core/round_ranking_order.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/rounds/round_ranking_order.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/qt/sheet_page.h"
 #include "app/qt/tab_order.h"
 #include "tournament/standings.h"

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/ui.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/sheets/pairing/pairing_page_absent.h"
 #include "app/qt/sheet_page.h"
 #include "app/sheets/pairing/pairing_page_forbidden.h"

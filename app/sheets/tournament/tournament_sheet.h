@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/core/round_tournament_info.h"
+#include "app/core/rounds/round_tournament_info.h"
 
 class CTournamentInfoPage;
 class CPairingOptionsPage;

@@ -7,8 +7,8 @@
 
 #include "app/views/cards/card_pane.h"
 #include "app/views/cards/card_printing.h"
-#include "app/core/command_ids.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/doc/vexil_doc.h"
 #include "app/views/print_settings.h"
 #include "tournament/globals.h"
 

@@ -18,8 +18,8 @@
 
 #include "app/views/cards/card_pane.h"
 #include "app/views/cards/card_printing.h"
-#include "app/core/command_ids.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/doc/vexil_doc.h"
 #include "reports/player_cards.h"
 #include "reports/round_result_text.h"
 #include "reports/view_column_tables.h"

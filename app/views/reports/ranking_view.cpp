@@ -14,9 +14,9 @@
 
 #include <algorithm>
 
-#include "app/core/command_ids.h"
+#include "app/core/commands/command_ids.h"
 #include "app/core/views.h"
-#include "app/core/vexil_doc.h"
+#include "app/core/doc/vexil_doc.h"
 #include "reports/make_report.h"
 #include "reports/report_buffer.h"
 #include "reports/report_kind.h"

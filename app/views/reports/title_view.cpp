@@ -15,9 +15,9 @@
 
 #include <algorithm>
 
-#include "app/core/command_ids.h"
-#include "app/core/vexil_doc.h"
-#include "app/core/view_slots.h"
+#include "app/core/commands/command_ids.h"
+#include "app/core/doc/vexil_doc.h"
+#include "app/core/commands/view_slots.h"
 #include "app/core/views.h"
 #include "reports/report_text.h"
 #include "reports/title_norm_opponents.h"
