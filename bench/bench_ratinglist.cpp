@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/format.h"
-#include "tournament/rating_list.h"
+#include "tournament/rating_lists/rating_list.h"
 
 namespace {
 

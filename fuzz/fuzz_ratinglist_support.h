@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tournament/rating_list.h"
+#include "tournament/rating_lists/rating_list.h"
 
 class CMemoryListFile {
 public:

@@ -6,7 +6,7 @@
 #include "app/core/ui.h"
 #include "platform/format.h"
 #include "platform/path_text.h"
-#include "tournament/rating_list.h"
+#include "tournament/rating_lists/rating_list.h"
 
 namespace {
 

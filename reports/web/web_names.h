@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tournament/rating_list_columns.h"
+#include "tournament/rating_lists/rating_list_columns.h"
 
 // Letters and digits as they are, every other byte as "_XX" in upper-case hex;
 // an empty code is "_", which no other code gives.

@@ -6,7 +6,7 @@
 #include "support/scratch_folder.h"
 #include "support/scripted_ui.h"
 #include "support/tournament_fixture.h"
-#include "tournament/rating_list.h"
+#include "tournament/rating_lists/rating_list.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/text.h"
 #include "support/path_letters.h"
 #include "support/scratch_folder.h"
-#include "tournament/rating_list.h"
-#include "tournament/rating_list_readers.h"
+#include "tournament/rating_lists/rating_list.h"
+#include "tournament/rating_lists/rating_list_readers.h"
 
 namespace {
 

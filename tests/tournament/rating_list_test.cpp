@@ -5,7 +5,7 @@
 
 #include "rating_list_test_support.h"
 #include "support/scratch_folder.h"
-#include "tournament/rating_list.h"
+#include "tournament/rating_lists/rating_list.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "support/fixture_files.h"
-#include "tournament/rating_list_entry.h"
+#include "tournament/rating_lists/rating_list_entry.h"
 
 inline std::string RatingListFixture(std::string_view name)
 {

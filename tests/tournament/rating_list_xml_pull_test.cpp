@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "support/scratch_folder.h"
-#include "tournament/rating_list_file.h"
-#include "tournament/rating_list_xml_pull.h"
+#include "tournament/rating_lists/rating_list_file.h"
+#include "tournament/rating_lists/rating_list_xml_pull.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/core/doc/vexil_doc.h"
 
 #include "app/core/views.h"
-#include "tournament/rating_list.h"
+#include "tournament/rating_lists/rating_list.h"
 
 CVexilDoc::CVexilDoc(CVexilSession& session, IUi& ui, IViews& views) : m_Session(session), m_Ui(ui), m_Views(views)
 {

@@ -13,7 +13,7 @@
 #include "app/core/web_dialog_values.h"
 #include "reports/title_norm.h"
 #include "reports/web/federation_names.h"
-#include "tournament/rating_list_type.h"
+#include "tournament/rating_lists/rating_list_type.h"
 
 class CPlayer;
 struct sResultsRow;

@@ -7,7 +7,7 @@
 #include "app/core/ui.h"
 #include "app/core/doc/vexil_doc.h"
 #include "app/core/views.h"
-#include "tournament/rating_list.h"
+#include "tournament/rating_lists/rating_list.h"
 #include "platform/format.h"
 #include "platform/path_text.h"
 #include "platform/safe_file.h"

@@ -4,7 +4,7 @@
 #include "app/core/players/rating_list_info.h"
 #include "app/core/ui.h"
 #include "app/core/doc/vexil_doc.h"
-#include "tournament/rating_list.h"
+#include "tournament/rating_lists/rating_list.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tournament/rating_list.h"
+#include "tournament/rating_lists/rating_list.h"
 
 std::string EntryText(const CPlayerInfo& list, int entry, int column)
 {

@@ -9,7 +9,7 @@
 #include "app/core/players/player_entry_text.h"
 #include "platform/format.h"
 #include "reports/list_columns.h"
-#include "tournament/rating_list.h"
+#include "tournament/rating_lists/rating_list.h"
 #include "tournament/tournament.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "app/core/players/player_birth_date.h"
 #include "app/core/players/player_entry_text.h"
 #include "app/core/players/player_roster.h"
-#include "tournament/rating_list.h"
+#include "tournament/rating_lists/rating_list.h"
 #include "tournament/tournament.h"
 
 namespace {

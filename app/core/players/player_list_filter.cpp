@@ -9,7 +9,7 @@
 #include "app/core/players/player_entry_text.h"
 #include "platform/format.h"
 #include "tournament/date.h"
-#include "tournament/rating_list_fold.h"
+#include "tournament/rating_lists/rating_list_fold.h"
 
 namespace {
 

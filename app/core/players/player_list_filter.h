@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tournament/date.h"
-#include "tournament/rating_list.h"
+#include "tournament/rating_lists/rating_list.h"
 
 struct sPlayerListFilterTexts {
     std::string name{};

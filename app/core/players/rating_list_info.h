@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "tournament/rating_list_type.h"
+#include "tournament/rating_lists/rating_list_type.h"
 
 struct sRatinglistInfo {
     RatingListType type = RLT_UNDETERMINED;

@@ -26,7 +26,7 @@
 #include "app/qt/tab_order.h"
 #include "app/sheets/players/ud_edit.h"
 #include "app/views/qt_text.h"
-#include "tournament/rating_list.h"
+#include "tournament/rating_lists/rating_list.h"
 
 namespace {
 
