@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/core/rounds/pairing_sheet_choice.h"
-#include "app/core/rounds/pairing_sheet_columns.h"
+#include "app/core/pairing_sheet/pairing_sheet_choice.h"
+#include "app/core/pairing_sheet/pairing_sheet_columns.h"
 #include "app/core/results/results_entry.h"
 #include "app/core/ui.h"
 #include "app/core/doc/vexil_doc.h"

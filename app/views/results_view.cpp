@@ -11,7 +11,7 @@
 
 #include "app/core/commands/command_ids.h"
 #include "app/core/list_print_layout.h"
-#include "app/core/rounds/pairing_sheet_columns.h"
+#include "app/core/pairing_sheet/pairing_sheet_columns.h"
 #include "app/core/results/results_view_rows.h"
 #include "app/core/doc/vexil_doc.h"
 #include "app/sheets/pairing/pairing_player_list.h"

@@ -1,7 +1,7 @@
 // Clear Current Pairing and its second question: Enter keeps the byes of the round.
 #include <gtest/gtest.h>
 
-#include "app/core/rounds/round_byes.h"
+#include "app/core/pairing_sheet/round_byes.h"
 #include "support/document_road.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "app/core/commands/command_ids.h"
 #include "app/core/results/results_entry.h"
-#include "app/core/rounds/round_byes.h"
-#include "app/core/rounds/round_force_pairing.h"
+#include "app/core/pairing_sheet/round_byes.h"
+#include "app/core/pairing_sheet/round_force_pairing.h"
 #include "app/core/rounds/round_road.h"
 #include "app/core/doc/vexil_doc.h"
 #include "support/artifacts.h"

@@ -1,13 +1,13 @@
 // The actions of the pairing sheet's pages on the round being prepared.
 #include <gtest/gtest.h>
 
-#include "app/core/rounds/pairing_sheet_choice.h"
-#include "app/core/rounds/round_absences.h"
-#include "app/core/rounds/round_byes.h"
-#include "app/core/rounds/round_forbidden_pairs.h"
-#include "app/core/rounds/round_force_pairing.h"
-#include "app/core/rounds/round_forced_pairs.h"
-#include "app/core/rounds/round_table_numbers.h"
+#include "app/core/pairing_sheet/pairing_sheet_choice.h"
+#include "app/core/pairing_sheet/round_absences.h"
+#include "app/core/pairing_sheet/round_byes.h"
+#include "app/core/pairing_sheet/round_forbidden_pairs.h"
+#include "app/core/pairing_sheet/round_force_pairing.h"
+#include "app/core/pairing_sheet/round_forced_pairs.h"
+#include "app/core/pairing_sheet/round_table_numbers.h"
 #include "support/tournament_fixture.h"
 
 namespace {

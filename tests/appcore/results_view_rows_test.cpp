@@ -5,7 +5,7 @@
 
 #include "app/core/results/results_entry.h"
 #include "app/core/results/results_view_rows.h"
-#include "app/core/rounds/round_byes.h"
+#include "app/core/pairing_sheet/round_byes.h"
 #include "support/tournament_fixture.h"
 
 namespace {

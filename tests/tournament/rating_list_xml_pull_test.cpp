@@ -5,7 +5,7 @@
 
 #include "support/scratch_folder.h"
 #include "tournament/rating_lists/rating_list_file.h"
-#include "tournament/rating_lists/rating_list_xml_pull.h"
+#include "tournament/rating_lists/xml/rating_list_xml_pull.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "tournament/rating_lists/rating_list_file.h"
 #include "tournament/rating_lists/rating_list_fold.h"
 #include "tournament/rating_lists/rating_list_readers.h"
-#include "tournament/rating_lists/rating_list_xml_pull.h"
+#include "tournament/rating_lists/xml/rating_list_xml_pull.h"
 
 namespace {
 

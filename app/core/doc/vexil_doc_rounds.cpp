@@ -1,8 +1,8 @@
 #include "app/core/doc/vexil_doc.h"
 
 #include "app/core/commands/command_ids.h"
-#include "app/core/rounds/round_date_proposal.h"
-#include "app/core/rounds/round_forced_pairs.h"
+#include "app/core/pairing_sheet/round_date_proposal.h"
+#include "app/core/pairing_sheet/round_forced_pairs.h"
 #include "app/core/rounds/round_road.h"
 #include "app/core/rounds/round_tournament_info.h"
 #include "app/core/rounds/round_windows.h"

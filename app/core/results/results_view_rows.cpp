@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/core/rounds/pairing_sheet_columns.h"
+#include "app/core/pairing_sheet/pairing_sheet_columns.h"
 #include "platform/format.h"
 #include "tournament/tournament.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/core/rounds/round_forced_pairs.h"
+#include "app/core/pairing_sheet/round_forced_pairs.h"
 #include "pairing/bye_points.h"
 #include "platform/clock.h"
 #include "platform/format.h"

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/core/rounds/pairing_sheet_columns.h"
-#include "app/core/rounds/round_absences.h"
+#include "app/core/pairing_sheet/pairing_sheet_columns.h"
+#include "app/core/pairing_sheet/round_absences.h"
 #include "app/core/ui.h"
 #include "app/core/doc/vexil_doc.h"
 #include "app/sheets/pairing/pairing_player_list.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/commands/command_ids.h"
-#include "app/core/rounds/pairing_sheet_columns.h"
+#include "app/core/pairing_sheet/pairing_sheet_columns.h"
 #include "app/core/ui.h"
 #include "app/core/doc/vexil_doc.h"
 #include "app/sheets/pairing/pairing_player_list.h"

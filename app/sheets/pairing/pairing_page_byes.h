@@ -1,6 +1,6 @@
 #pragma once
 // The Bye Results page: byes given before the pairing, and taken back.
-#include "app/core/rounds/round_byes.h"
+#include "app/core/pairing_sheet/round_byes.h"
 #include "app/qt/sheet_page.h"
 
 class CPairingPlayerList;

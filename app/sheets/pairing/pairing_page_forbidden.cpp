@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "app/core/commands/command_ids.h"
-#include "app/core/rounds/pairing_sheet_columns.h"
-#include "app/core/rounds/round_forbidden_pairs.h"
+#include "app/core/pairing_sheet/pairing_sheet_columns.h"
+#include "app/core/pairing_sheet/round_forbidden_pairs.h"
 #include "app/core/doc/vexil_doc.h"
 #include "app/sheets/pairing/pairing_player_list.h"
 #include "app/qt/tab_order.h"

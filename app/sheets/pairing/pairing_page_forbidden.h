@@ -2,7 +2,7 @@
 // The Forbidden Pairings page: pairs of players that must never meet.
 #include <vector>
 
-#include "app/core/rounds/pairing_sheet_choice.h"
+#include "app/core/pairing_sheet/pairing_sheet_choice.h"
 #include "app/qt/sheet_page.h"
 #include "reports/list_column_table.h"
 

@@ -2,7 +2,7 @@
 // The Force Pairing page: two players chosen by click or number are paired by hand.
 #include <vector>
 
-#include "app/core/rounds/pairing_sheet_choice.h"
+#include "app/core/pairing_sheet/pairing_sheet_choice.h"
 #include "app/qt/sheet_page.h"
 
 class CPlayer;

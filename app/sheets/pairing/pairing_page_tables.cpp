@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "app/core/commands/command_ids.h"
-#include "app/core/rounds/pairing_sheet_choice.h"
-#include "app/core/rounds/round_table_numbers.h"
+#include "app/core/pairing_sheet/pairing_sheet_choice.h"
+#include "app/core/pairing_sheet/round_table_numbers.h"
 #include "app/core/ui.h"
 #include "app/core/doc/vexil_doc.h"
 #include "app/sheets/pairing/pairing_player_list.h"

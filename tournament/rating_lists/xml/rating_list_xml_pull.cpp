@@ -1,4 +1,4 @@
-#include "tournament/rating_lists/rating_list_xml_pull.h"
+#include "tournament/rating_lists/xml/rating_list_xml_pull.h"
 
 #include <cstring>
 #include <optional>

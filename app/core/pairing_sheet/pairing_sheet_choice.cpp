@@ -1,4 +1,4 @@
-#include "app/core/rounds/pairing_sheet_choice.h"
+#include "app/core/pairing_sheet/pairing_sheet_choice.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "app/core/rounds/round_forbidden_pairs.h"
+#include "app/core/pairing_sheet/round_forbidden_pairs.h"
 
 #include <algorithm>
 #include <functional>

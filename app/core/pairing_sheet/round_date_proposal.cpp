@@ -1,4 +1,4 @@
-#include "app/core/rounds/round_date_proposal.h"
+#include "app/core/pairing_sheet/round_date_proposal.h"
 
 #include "tournament/tournament.h"
 

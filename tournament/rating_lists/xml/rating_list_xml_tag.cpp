@@ -1,6 +1,6 @@
-#include "tournament/rating_lists/rating_list_xml_pull.h"
+#include "tournament/rating_lists/xml/rating_list_xml_pull.h"
 
-#include "tournament/rating_lists/rating_list_xml_chars.h"
+#include "tournament/rating_lists/xml/rating_list_xml_chars.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/core/rounds/pairing_sheet_columns.h"
+#include "app/core/pairing_sheet/pairing_sheet_columns.h"
 
 #include "tournament/player.h"
 

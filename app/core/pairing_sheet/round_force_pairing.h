@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/rounds/pairing_sheet_choice.h"
+#include "app/core/pairing_sheet/pairing_sheet_choice.h"
 
 class CPlayer;
 class CTournament;

@@ -1,4 +1,4 @@
-#include "app/core/rounds/round_table_numbers.h"
+#include "app/core/pairing_sheet/round_table_numbers.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tournament/rating_lists/rating_list_xml_chars.h"
+#include "tournament/rating_lists/xml/rating_list_xml_chars.h"
 
 class CRatingListFile;
 

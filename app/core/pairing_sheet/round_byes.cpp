@@ -1,4 +1,4 @@
-#include "app/core/rounds/round_byes.h"
+#include "app/core/pairing_sheet/round_byes.h"
 
 #include "tournament/globals.h"
 #include "tournament/player.h"

@@ -1,6 +1,6 @@
-#include "app/core/rounds/round_force_pairing.h"
+#include "app/core/pairing_sheet/round_force_pairing.h"
 
-#include "app/core/rounds/round_forced_pairs.h"
+#include "app/core/pairing_sheet/round_forced_pairs.h"
 #include "platform/format.h"
 #include "tournament/globals.h"
 #include "tournament/tournament.h"

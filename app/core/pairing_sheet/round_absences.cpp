@@ -1,4 +1,4 @@
-#include "app/core/rounds/round_absences.h"
+#include "app/core/pairing_sheet/round_absences.h"
 
 #include <algorithm>
 
