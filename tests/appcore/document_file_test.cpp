@@ -4,33 +4,21 @@
 #include <cstring>
 
 #include "app/core/commands/command_ids.h"
-#include "app/core/doc/vexil_doc.h"
 #include "platform/text.h"
+#include "support/document_fixture.h"
 #include "support/fixture_files.h"
-#include "support/scratch_folder.h"
-#include "support/scripted_ui.h"
-#include "support/tournament_fixture.h"
 
 namespace {
 
 using platform::MessageAnswer;
 
-class DocumentFile : public ::testing::Test {
+class DocumentFile : public DocumentFixture {
 protected:
-    DocumentFile() : session(folder.Path(), folder.Path()), document(session, ui, views) {}
-
     // A file of the fixture's bytes under a name of the test's choice.
     std::filesystem::path Copy(const char* fixture, const char* name) const
     {
         return folder.Write(name, ReadFixture(fixture));
     }
-
-    sGlobalStateReset globalReset;
-    CScratchFolder folder;
-    CScriptedUi ui;
-    CRecordingViews views;
-    CVexilSession session;
-    CVexilDoc document;
 };
 
 constexpr sTrfImportChoice ACCEPT_TRF{0, 0, false};

@@ -3,20 +3,17 @@
 
 #include "app/core/commands/command_ids.h"
 #include "app/core/commands/command_table.h"
-#include "app/core/doc/vexil_doc.h"
 #include "platform/excel/xl_drivers.h"
 #include "support/artifacts.h"
+#include "support/document_fixture.h"
 #include "support/fixture_files.h"
 #include "support/path_letters.h"
-#include "support/scratch_folder.h"
-#include "support/scripted_ui.h"
-#include "support/tournament_fixture.h"
 
 namespace {
 
-class ExcelCommands : public ::testing::Test {
+class ExcelCommands : public DocumentFixture {
 protected:
-    ExcelCommands() : session(folder.Path() / "program", folder.Path()), document(session, ui, views)
+    ExcelCommands() : DocumentFixture("program")
     {
         session.m_OpenMode = OPEN_FILE;
         document.OpenDocumentFile(folder.Write("small.qvt", ReadFixture("qvt/small.qvt")));
@@ -44,12 +41,6 @@ protected:
         };
     }
 
-    sGlobalStateReset globalReset;
-    CScratchFolder folder;
-    CScriptedUi ui;
-    CRecordingViews views;
-    CVexilSession session;
-    CVexilDoc document;
     std::vector<std::filesystem::path> shown;
 };
 

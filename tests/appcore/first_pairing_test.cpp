@@ -9,28 +9,16 @@
 
 #include "app/core/commands/command_ids.h"
 #include "app/core/commands/command_state.h"
-#include "app/core/doc/vexil_doc.h"
 #include "fake_engines.h"
+#include "support/document_fixture.h"
 #include "support/fixture_files.h"
-#include "support/scratch_folder.h"
-#include "support/scripted_round_windows.h"
-#include "support/scripted_ui.h"
-#include "support/tournament_fixture.h"
 
 namespace {
 
 using platform::MessageAnswer;
 
-class FirstPairing : public ::testing::Test {
+class FirstPairing : public RoundWindowsFixture {
 protected:
-    FirstPairing() : session(folder.Path(), folder.Path()), document(session, ui, views)
-    {
-        document.SetRoundWindows(windows);
-    }
-    ~FirstPairing() override { EXPECT_TRUE(windows.Done()); }
-
-    CTournament& Tournament() { return session.m_Tournament; }
-
     // New, then Tournament Info with the players and rounds; edit changes the rest.
     void StartTournament(int players, int rounds, const std::function<void(sTournamentInfo&)>& edit = {})
     {
@@ -84,15 +72,8 @@ protected:
         return tables;
     }
 
-    sGlobalStateReset globalReset;
     // Where the runners look, nothing is installed unless a test installs it.
     CFakeEngines engines;
-    CScratchFolder folder;
-    CScriptedUi ui;
-    CRecordingViews views;
-    CScriptedRoundWindows windows;
-    CVexilSession session;
-    CVexilDoc document;
 };
 
 TEST_F(FirstPairing, ANewTournamentIsPairedAsItComesWithoutAnOutsideEngine)

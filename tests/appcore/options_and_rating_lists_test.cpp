@@ -1,29 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "app/core/options_edit.h"
-#include "app/core/doc/vexil_doc.h"
+#include "support/document_fixture.h"
 #include "support/fixture_files.h"
-#include "support/scratch_folder.h"
-#include "support/scripted_ui.h"
-#include "support/tournament_fixture.h"
 #include "tournament/rating_lists/rating_list.h"
 
 namespace {
 
-class OptionsAndLists : public ::testing::Test {
+class OptionsAndLists : public DocumentFixture {
 protected:
-    OptionsAndLists() : session(folder.Path() / "program", folder.Path() / "docs"), document(session, ui, views)
+    OptionsAndLists() : DocumentFixture("program", "docs")
     {
         session.LoadPathSettings(settings);
     }
 
-    sGlobalStateReset globalReset;
-    CScratchFolder folder;
     CMemorySettings settings;
-    CScriptedUi ui;
-    CRecordingViews views;
-    CVexilSession session;
-    CVexilDoc document;
 };
 
 // OK stores only what was edited; nothing edited stores nothing.

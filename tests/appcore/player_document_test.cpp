@@ -6,21 +6,16 @@
 #include "app/core/players/player_fields.h"
 #include "app/core/players/player_pairing_numbers.h"
 #include "app/core/players/player_roster.h"
-#include "app/core/doc/vexil_doc.h"
+#include "support/document_fixture.h"
 #include "support/fixture_files.h"
-#include "support/scratch_folder.h"
-#include "support/scripted_ui.h"
-#include "support/tournament_fixture.h"
 #include "tournament/rating_lists/rating_list.h"
 
 namespace {
 
 using platform::MessageAnswer;
 
-class PlayerDocument : public ::testing::Test {
+class PlayerDocument : public DocumentFixture {
 protected:
-    PlayerDocument() : session(folder.Path(), folder.Path()), document(session, ui, views) {}
-
     CPlayer& Player(int position) { return *g_Players[position + 1]; }
 
     static sPlayerFields Fields(const char* name, const char* id, const char* rating)
@@ -32,13 +27,6 @@ protected:
         fields.fide = true;
         return fields;
     }
-
-    sGlobalStateReset globalReset;
-    CScratchFolder folder;
-    CScriptedUi ui;
-    CRecordingViews views;
-    CVexilSession session;
-    CVexilDoc document;
 };
 
 TEST_F(PlayerDocument, WritingAddsChangesAndRanksAgain)

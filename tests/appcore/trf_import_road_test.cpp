@@ -4,23 +4,18 @@
 
 #include "app/core/commands/command_ids.h"
 #include "app/core/commands/command_state.h"
-#include "app/core/doc/vexil_doc.h"
 #include "reports/report_kind.h"
 #include "support/artifacts.h"
+#include "support/document_fixture.h"
 #include "support/fixture_files.h"
-#include "support/scratch_folder.h"
-#include "support/scripted_ui.h"
-#include "support/tournament_fixture.h"
 #include "tournament/trf_test_support.h"
 
 namespace {
 
 constexpr sTrfImportChoice ACCEPT_TRF{0, 0, false};
 
-class TrfImportRoad : public ::testing::Test {
+class TrfImportRoad : public DocumentFixture {
 protected:
-    TrfImportRoad() : session(folder.Path(), folder.Path()), document(session, ui, views) {}
-
     bool Import(const std::string& bytes, const char* name = "import.trf")
     {
         session.m_OpenMode = OPEN_IMPORT_TRF;
@@ -33,13 +28,6 @@ protected:
             text.replace(at, from.size(), to);
         return text;
     }
-
-    sGlobalStateReset globalReset;
-    CScratchFolder folder;
-    CScriptedUi ui;
-    CRecordingViews views;
-    CVexilSession session;
-    CVexilDoc document;
 };
 
 // What the UTF-8 file of another program holds, in the program's own characters.

@@ -5,25 +5,20 @@
 #include <cstring>
 
 #include "app/core/commands/command_ids.h"
-#include "app/core/doc/vexil_doc.h"
 #include "platform/format.h"
+#include "support/document_fixture.h"
 #include "support/fixture_files.h"
 #include "support/path_letters.h"
-#include "support/scratch_folder.h"
-#include "support/scripted_ui.h"
-#include "support/tournament_fixture.h"
 
 namespace {
 
 using platform::MessageAnswer;
 
-class WebCommands : public ::testing::Test {
+class WebCommands : public DocumentFixture {
 protected:
-    WebCommands() : session(folder.Path() / "program", folder.Path()), document(session, ui, views)
+    WebCommands() : DocumentFixture("program")
     {
-        std::filesystem::create_directories(folder.Path() / "program");
-        for (const char* file : {"vexil_web.ini", "vexil.css"})
-            std::filesystem::copy_file(std::filesystem::path(VEXIL_RESOURCE_DIR) / file, folder.Path() / "program" / file);
+        InstallWebFiles();
         session.m_DefPaths[DEFPATH_PUBLISH].value = (folder.Path() / "Web Publish").string();
         session.m_OpenMode = OPEN_FILE;
         document.OpenDocumentFile(folder.Write("small.qvt", ReadFixture("qvt/small.qvt")));
@@ -41,13 +36,6 @@ protected:
         std::sort(folders.begin(), folders.end());
         return folders;
     }
-
-    sGlobalStateReset globalReset;
-    CScratchFolder folder;
-    CScriptedUi ui;
-    CRecordingViews views;
-    CVexilSession session;
-    CVexilDoc document;
 };
 
 TEST_F(WebCommands, TheDialogShowsTheSettingsAndCancelChangesNothing)

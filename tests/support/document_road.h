@@ -3,25 +3,19 @@
 // fixture of the tests that play rounds through the document's commands.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "app/core/commands/command_ids.h"
 #include "app/core/results/results_entry.h"
-#include "app/core/doc/vexil_doc.h"
+#include "support/document_fixture.h"
 #include "support/pairing_road.h"
-#include "support/scratch_folder.h"
-#include "support/scripted_round_windows.h"
-#include "support/scripted_ui.h"
-#include "support/tournament_fixture.h"
 
-class DocumentRoad : public ::testing::Test {
+class DocumentRoad : public RoundWindowsFixture {
 protected:
-    DocumentRoad() : session(folder.Path(), folder.Path()), document(session, ui, views)
+    explicit DocumentRoad(std::string_view programFolder = {}) : RoundWindowsFixture(programFolder)
     {
         platform::SetDateOverride(pairing_road::TODAY);
-        document.SetRoundWindows(windows);
     }
-    ~DocumentRoad() override { EXPECT_TRUE(windows.Done()); }
-
-    CTournament& Tournament() { return session.m_Tournament; }
 
     // A new tournament of the road's players and settings.
     void StartRoadTournament()
@@ -32,8 +26,8 @@ protected:
         pairing_road::EnterPlayers();
     }
 
-    // Make New Pairing of the round with its date, then every board's result.
-    void MakeRound(int round)
+    // Make New Pairing of the round with its date.
+    void PairRound(int round)
     {
         if (round == 0)
             ui.ExpectMessage("Did you assign pairing numbers to the players?", platform::MessageAnswer::Ok);
@@ -41,6 +35,12 @@ protected:
         document.OnCommand(ID_MAKE_NEW_PAIRING);
         ASSERT_EQ(g_RoundsPaired, round + 1);
         ASSERT_EQ(g_CurrentRound, round);
+    }
+
+    // The round paired, then every board's result.
+    void MakeRound(int round)
+    {
+        ASSERT_NO_FATAL_FAILURE(PairRound(round));
         windows.ExpectResults([this, round] {
             const std::vector<CPlayer*> boards = ResultBoards(Tournament(), g_CurrentRound, false);
             for (int board = 0; board < static_cast<int>(boards.size()); ++board)
@@ -49,12 +49,4 @@ protected:
         document.OnCommand(ID_EDIT_RESULTS);
         ASSERT_EQ(Tournament().CountMissingResults(round), 0);
     }
-
-    sGlobalStateReset globalReset;
-    CScratchFolder folder;
-    CScriptedUi ui;
-    CRecordingViews views;
-    CScriptedRoundWindows windows;
-    CVexilSession session;
-    CVexilDoc document;
 };
