@@ -15,22 +15,11 @@
 #include "app/core/ui.h"
 #include "app/core/doc/vexil_doc.h"
 #include "app/sheets/pairing/pairing_player_list.h"
+#include "app/qt/named_controls.h"
 #include "app/qt/tab_order.h"
 #include "platform/format.h"
 #include "app/views/qt_text.h"
 #include "tournament/tournament.h"
-
-namespace {
-
-QPushButton* Button(const char* text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-}  // namespace
 
 CTableNumbersPage::CTableNumbersPage(CVexilDoc& document, QWidget* parent) : CSheetPage(parent), m_Document(document)
 {
@@ -48,7 +37,7 @@ CTableNumbersPage::CTableNumbersPage(CVexilDoc& document, QWidget* parent) : CSh
     auto* moveGroup = new QGroupBox(QStringLiteral("Move to table"), this);
     m_MoveTo = new QLineEdit(QString::number(m_Document.Tournament().m_FirstTable), moveGroup);
     m_MoveTo->setObjectName(QStringLiteral("ctl_1053"));
-    QPushButton* go = Button("Go", "ctl_1060", moveGroup);
+    QPushButton* go = NewButton("Go", "ctl_1060", moveGroup);
     auto* moveLayout = new QHBoxLayout(moveGroup);
     moveLayout->addWidget(m_MoveTo);
     moveLayout->addWidget(go);
@@ -57,9 +46,9 @@ CTableNumbersPage::CTableNumbersPage(CVexilDoc& document, QWidget* parent) : CSh
     m_List->setObjectName(QStringLiteral("ctl_1018"));
     m_List->setRootIsDecorated(false);
     m_List->setHeaderLabels({"New", "Old", "Nrs", "White", "Black"});
-    QPushButton* reassign = Button("&Reassign", "ctl_1143", this);
-    QPushButton* up = Button("Move &up", "ctl_1134", this);
-    QPushButton* down = Button("Move &Down", "ctl_1135", this);
+    QPushButton* reassign = NewButton("&Reassign", "ctl_1143", this);
+    QPushButton* up = NewButton("Move &up", "ctl_1134", this);
+    QPushButton* down = NewButton("Move &Down", "ctl_1135", this);
     connect(go, &QPushButton::clicked, this, &CTableNumbersPage::OnGo);
     connect(reassign, &QPushButton::clicked, this, &CTableNumbersPage::OnReassign);
     connect(up, &QPushButton::clicked, this, [this] { Move(-1); });

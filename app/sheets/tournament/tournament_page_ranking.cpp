@@ -9,6 +9,7 @@
 
 #include "app/core/rounds/round_ranking_order.h"
 #include "app/core/doc/vexil_doc.h"
+#include "app/qt/named_controls.h"
 #include "app/qt/sheet_page.h"
 #include "app/qt/tab_order.h"
 #include "tournament/standings.h"
@@ -19,14 +20,6 @@ void AddCode(QListWidget& list, int code)
 {
     auto* item = new QListWidgetItem(QString::fromLatin1(TiebreakName(code)), &list);
     item->setData(Qt::UserRole, code);
-}
-
-QPushButton* Button(const char* text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 }  // namespace
@@ -46,10 +39,10 @@ CTournamentRankingPage::CTournamentRankingPage(CVexilDoc& document, QWidget* par
     m_Optional->installEventFilter(this);
     m_Order->installEventFilter(this);
 
-    QPushButton* add = Button(">> Add >>", "ctl_1021", this);
-    QPushButton* remove = Button("<< Remove <<", "ctl_1133", this);
-    QPushButton* up = Button("Move Up", "ctl_1134", this);
-    QPushButton* down = Button("Move Down", "ctl_1135", this);
+    QPushButton* add = NewButton(">> Add >>", "ctl_1021", this);
+    QPushButton* remove = NewButton("<< Remove <<", "ctl_1133", this);
+    QPushButton* up = NewButton("Move Up", "ctl_1134", this);
+    QPushButton* down = NewButton("Move Down", "ctl_1135", this);
     connect(add, &QPushButton::clicked, this, [this] { MoveBetween(*m_Optional, *m_Order); });
     connect(remove, &QPushButton::clicked, this, [this] { MoveBetween(*m_Order, *m_Optional); });
     connect(up, &QPushButton::clicked, this, [this] { MoveWithin(-1); });

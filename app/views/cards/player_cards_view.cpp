@@ -23,6 +23,7 @@
 #include "reports/player_cards.h"
 #include "reports/round_result_text.h"
 #include "reports/view_column_tables.h"
+#include "app/views/player_item_order.h"
 #include "app/views/print_settings.h"
 #include "app/views/qt_text.h"
 #include "tournament/globals.h"
@@ -205,20 +206,7 @@ void CPlayerCardsView::SortPlayerList()
     for (int k = 0; k < m_Players->topLevelItemCount(); ++k)
         players.push_back(PlayerOf(m_Players->topLevelItem(k)));
     SortByColumn(players, g_CardPlayerColumns);
-    const QSignalBlocker blocker(m_Players);
-    const CPlayer* const selected = PlayerOf(m_Players->currentItem());
-    std::vector<QTreeWidgetItem*> items;
-    while (m_Players->topLevelItemCount() > 0)
-        items.push_back(m_Players->takeTopLevelItem(0));
-    for (const CPlayer* player : players)
-        for (QTreeWidgetItem*& item : items)
-            if (item != nullptr && PlayerOf(item) == player) {
-                m_Players->addTopLevelItem(item);
-                if (player == selected)
-                    m_Players->setCurrentItem(item);
-                item = nullptr;
-                break;
-            }
+    OrderPlayerItems(*m_Players, players, &PlayerOf);
 }
 
 void CPlayerCardsView::RefreshView()

@@ -22,6 +22,7 @@
 #include "reports/report_text.h"
 #include "reports/title_norm_opponents.h"
 #include "reports/view_column_tables.h"
+#include "app/views/player_item_order.h"
 #include "app/views/qt_text.h"
 #include "tournament/globals.h"
 #include "tournament/player.h"
@@ -334,20 +335,7 @@ void CTitleView::SortRows()
     ClampSortColumn(g_TitleViewColumns);
     std::vector<CPlayer*> players = ListedPlayers();
     SortByColumn(players, g_TitleViewColumns);
-    const QSignalBlocker blocker(m_Players);
-    const CPlayer* const selected = SelectedPlayer();
-    std::vector<QTreeWidgetItem*> items;
-    while (m_Players->topLevelItemCount() > 0)
-        items.push_back(m_Players->takeTopLevelItem(0));
-    for (const CPlayer* player : players)
-        for (QTreeWidgetItem*& item : items)
-            if (item != nullptr && PlayerOf(item) == player) {
-                m_Players->addTopLevelItem(item);
-                if (player == selected)
-                    m_Players->setCurrentItem(item);
-                item = nullptr;
-                break;
-            }
+    OrderPlayerItems(*m_Players, players, &PlayerOf);
 }
 
 void CTitleView::HeaderClicked(int column)
