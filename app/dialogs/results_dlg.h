@@ -2,8 +2,6 @@
 // "Edit Results": results of the current round entered board by board, by key or by line.
 #include <QDialog>
 
-#include <vector>
-
 #include "app/core/results/results_shortcuts.h"
 
 class CPlayer;

@@ -1,5 +1,4 @@
 // The Website Generation dialog and the browser for the document's web commands.
-#include <QApplication>
 #include <QUrl>
 
 #include "app/dialogs/dlg_web.h"

@@ -1,8 +1,6 @@
 #pragma once
 // The players pane: every player with the standing in the round shown, one column per
 // tie-break of the ranking order.
-#include <optional>
-
 #include "app/views/vexil_view.h"
 
 class CPlayerListWidget;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "app/core/rounds/round_road.h"
 #include "support/artifacts.h"

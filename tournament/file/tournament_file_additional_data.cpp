@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <vector>
 
 #include "tournament/file/file_fields.h"

@@ -1,7 +1,6 @@
 // Publish to Web and Export to PGN.
 #include <algorithm>
 #include <ctime>
-#include <string_view>
 
 #include "app/core/commands/command_ids.h"
 #include "app/core/ui.h"

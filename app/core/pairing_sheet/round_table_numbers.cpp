@@ -1,8 +1,5 @@
 #include "app/core/pairing_sheet/round_table_numbers.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "platform/format.h"
 #include "tournament/tournament.h"
 

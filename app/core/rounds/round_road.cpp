@@ -1,7 +1,6 @@
 #include "app/core/rounds/round_road.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "app/core/pairing_sheet/round_forced_pairs.h"
 #include "pairing/bye_points.h"

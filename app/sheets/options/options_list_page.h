@@ -3,8 +3,6 @@
 // template with its current value; Modify and Default change the row's edited value.
 #include <QWidget>
 
-#include <span>
-
 #include "app/core/options_edit.h"
 
 class IUi;

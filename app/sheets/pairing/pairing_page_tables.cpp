@@ -1,6 +1,5 @@
 #include "app/sheets/pairing/pairing_page_tables.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,7 +1,6 @@
 #include "app/views/cards/player_cards_view.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>

@@ -1,6 +1,5 @@
 #pragma once
 // The card canvas over a QPainter, on screen or on a printer page.
-#include <QFont>
 #include <QRect>
 
 #include "reports/card_canvas.h"

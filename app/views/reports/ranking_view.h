@@ -6,7 +6,6 @@
 #include <QPrinter>
 
 #include <memory>
-#include <string>
 
 #include "reports/report_view_kinds.h"
 #include "app/views/vexil_view.h"
