@@ -10,7 +10,6 @@
 
 #include "app/core/commands/command_ids.h"
 #include "app/core/players/player_roster.h"
-#include "app/views/player_list_model.h"
 #include "app/views/player_list_widget.h"
 #include "app/sheets/players/players_edit.h"
 #include "app/sheets/players/players_sheet.h"

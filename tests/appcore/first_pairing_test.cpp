@@ -11,7 +11,6 @@
 #include "app/core/commands/command_state.h"
 #include "fake_engines.h"
 #include "support/document_fixture.h"
-#include "support/fixture_files.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "platform/clock.h"
 #include "platform/excel/ooxml_package.h"
 #include "reports/list_columns.h"
-#include "support/fixture_files.h"
 #include "support/artifacts.h"
 #include "support/workbook_dump.h"
 

@@ -5,7 +5,6 @@
 #include "reports/excel/excel_values.h"
 #include "support/artifacts.h"
 #include "support/fixture_files.h"
-#include "support/workbook_dump.h"
 
 namespace {
 
