@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "app/qt/named_controls.h"
+
 namespace {
 
 constexpr int PATH_ROLE = Qt::UserRole;
@@ -59,12 +61,8 @@ CDlgGetPath::CDlgGetPath(const std::filesystem::path& start, QWidget* parent) : 
     m_Path->setObjectName("ctl_1219");
     m_Path->setWordWrap(true);
     layout->addWidget(m_Path);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* const buttons = NewOkCancelButtons(*this);
     m_Ok = buttons->button(QDialogButtonBox::Ok);
-    m_Ok->setObjectName("ctl_1");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("ctl_2");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
     QTreeWidgetItem* root = MakeFolderItem("/", "/");

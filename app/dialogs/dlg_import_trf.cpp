@@ -5,11 +5,11 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/core/trf_import_options.h"
+#include "app/qt/named_controls.h"
 #include "app/qt/tab_order.h"
 #include "app/views/qt_text.h"
 
@@ -56,12 +56,7 @@ CDlgImportTrf::CDlgImportTrf(const sTrfImportOffer& offer, QWidget* parent) : QD
     m_Baku->setObjectName("ctl_1268");
     layout->addWidget(m_Baku);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("ctl_1");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("ctl_2");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(NewOkCancelButtons(*this));
 
     const sTrfImportChoice initial = InitialTrfImportChoice(offer);
     (initial.scoring == 1 ? m_Scoring3 : m_Scoring1)->setChecked(true);

@@ -17,6 +17,7 @@
 #include <climits>
 
 #include "app/dialogs/dlg_get_path.h"
+#include "app/qt/named_controls.h"
 #include "app/qt/tab_order.h"
 #include "app/views/qt_text.h"
 
@@ -155,12 +156,7 @@ CDlgWeb::CDlgWeb(const sWebDialogValues& values, QWidget* parent) : QDialog(pare
     groups->addWidget(pictures, 2, 1);
     layout->addLayout(groups);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("ctl_1");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("ctl_2");
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgWeb::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(NewOkCancelButtons(*this));
 
     connect(browseFolder, &QPushButton::clicked, this, &CDlgWeb::BrowseFolder);
     connect(browseStyleSheet, &QPushButton::clicked, this, &CDlgWeb::BrowseStyleSheet);

@@ -1,10 +1,10 @@
 #include "app/sheets/options/options_sheet.h"
 
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/qt/named_controls.h"
 #include "app/sheets/options/options_list_page.h"
 #include "app/sheets/options/options_rating_lists_page.h"
 
@@ -21,12 +21,7 @@ COptionsSheet::COptionsSheet(CVexilSession& session, IUi& ui, ISettingsStore& st
                    "Excel Templates");
     m_Tabs->addTab(new COptionsRatingListsPage(session, ui, m_Tabs), "Rating Lists");
     layout->addWidget(m_Tabs);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("ctl_1");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("ctl_2");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(NewOkCancelButtons(*this));
 }
 
 void COptionsSheet::accept()

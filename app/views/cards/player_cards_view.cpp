@@ -22,7 +22,7 @@
 #include "reports/player_cards.h"
 #include "reports/round_result_text.h"
 #include "reports/view_column_tables.h"
-#include "app/views/player_item_order.h"
+#include "app/views/player_rows.h"
 #include "app/views/print_settings.h"
 #include "app/views/qt_text.h"
 #include "tournament/globals.h"
@@ -30,18 +30,6 @@
 #include "tournament/tournament.h"
 
 namespace {
-
-QTreeWidget* MakeList(QWidget* parent, const char* name)
-{
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(name);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setAllColumnsShowFocus(true);
-    return list;
-}
 
 QVariant PlayerData(const CPlayer* player)
 {
@@ -90,7 +78,7 @@ CPlayerCardsView::CPlayerCardsView(CVexilDoc& document, QWidget* parent)
     spare->setEnabled(false);
     spare->hide();
 
-    m_Players = MakeList(this, "ctl_1018");
+    m_Players = NewPlayerRows(this, "ctl_1018");
     QStringList headers;
     for (const sListColumn& column : g_CardPlayerColumns.columns)
         headers << column.name;
@@ -99,7 +87,7 @@ CPlayerCardsView::CPlayerCardsView(CVexilDoc& document, QWidget* parent)
         m_Players->setColumnWidth(static_cast<int>(k), g_CardPlayerColumns.columns[k].width);
     m_Players->header()->setSectionsClickable(true);
 
-    m_Opponents = MakeList(this, "ctl_1019");
+    m_Opponents = NewPlayerRows(this, "ctl_1019");
     QStringList opponentHeaders{"Rnd"};
     for (const sListColumn& column : g_CardOpponentColumns.columns)
         opponentHeaders << column.name;
@@ -205,7 +193,7 @@ void CPlayerCardsView::SortPlayerList()
     for (int k = 0; k < m_Players->topLevelItemCount(); ++k)
         players.push_back(PlayerOf(m_Players->topLevelItem(k)));
     SortByColumn(players, g_CardPlayerColumns);
-    OrderPlayerItems(*m_Players, players, &PlayerOf);
+    OrderPlayerRows(*m_Players, players, &PlayerOf);
 }
 
 void CPlayerCardsView::RefreshView()

@@ -22,7 +22,7 @@
 #include "reports/report_text.h"
 #include "reports/title_norm_opponents.h"
 #include "reports/view_column_tables.h"
-#include "app/views/player_item_order.h"
+#include "app/views/player_rows.h"
 #include "app/views/qt_text.h"
 #include "tournament/globals.h"
 #include "tournament/player.h"
@@ -91,23 +91,11 @@ int DefaultNormFor(const CPlayer& player)
     }
 }
 
-QTreeWidget* MakeList(QWidget* parent, const char* name)
-{
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(name);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setAllColumnsShowFocus(true);
-    return list;
-}
-
 }  // namespace
 
 CTitleView::CTitleView(CVexilDoc& document, QWidget* parent) : CVexilView(document, parent)
 {
-    m_Players = MakeList(this, "ctl_1018");
+    m_Players = NewPlayerRows(this, "ctl_1018");
     QStringList headers;
     for (const sListColumn& column : g_TitleViewColumns.columns)
         headers << column.name;
@@ -119,7 +107,7 @@ CTitleView::CTitleView(CVexilDoc& document, QWidget* parent) : CVexilView(docume
     m_Players->header()->setSectionsClickable(true);
     m_Players->header()->setSortIndicatorShown(false);
 
-    m_Opponents = MakeList(this, "ctl_1019");
+    m_Opponents = NewPlayerRows(this, "ctl_1019");
     QStringList opponentHeaders{"Rnd"};
     for (const sListColumn& column : g_TitleOpponentColumns.columns)
         opponentHeaders << column.name;
@@ -335,7 +323,7 @@ void CTitleView::SortRows()
     ClampSortColumn(g_TitleViewColumns);
     std::vector<CPlayer*> players = ListedPlayers();
     SortByColumn(players, g_TitleViewColumns);
-    OrderPlayerItems(*m_Players, players, &PlayerOf);
+    OrderPlayerRows(*m_Players, players, &PlayerOf);
 }
 
 void CTitleView::HeaderClicked(int column)

@@ -1,10 +1,22 @@
-#include "app/views/player_item_order.h"
+#include "app/views/player_rows.h"
 
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
-void OrderPlayerItems(QTreeWidget& list, const std::vector<CPlayer*>& players,
-                      CPlayer* (*playerOf)(const QTreeWidgetItem* item))
+QTreeWidget* NewPlayerRows(QWidget* parent, const char* name)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(name);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setAllColumnsShowFocus(true);
+    return list;
+}
+
+void OrderPlayerRows(QTreeWidget& list, const std::vector<CPlayer*>& players,
+                     CPlayer* (*playerOf)(const QTreeWidgetItem* item))
 {
     const QSignalBlocker blocker(&list);
     const CPlayer* const selected = playerOf(list.currentItem());
