@@ -14,29 +14,26 @@
 
 #include "app/core/commands/command_ids.h"
 #include "app/core/rounds/round_tournament_info.h"
-#include "app/frame/main_frame.h"
 #include "app/sheets/pairing/pairing_sheet.h"
 #include "app/sheets/players/players_pairing_numbers.h"
 #include "app/sheets/players/players_sheet.h"
-#include "app/qt/qt_settings_store.h"
 #include "app/dialogs/results_dlg.h"
 #include "app/views/results_view.h"
 #include "app/qt/round_windows_qt.h"
 #include "app/views/splitter_view.h"
 #include "app/sheets/tournament/tournament_sheet.h"
 #include "app/views/tournament_view.h"
-#include "app_fixture.h"
+#include "main_frame_fixture.h"
 #include "support/fixture_files.h"
 
 namespace {
 
 constexpr QSize kScreen{1280, 800};
 
-class LayoutTest : public AppFixture {
+class LayoutTest : public MainFrameFixture {
 protected:
-    LayoutTest() : session(VEXIL_RESOURCE_DIR, folder.Path() / "documents")
+    LayoutTest()
     {
-        frame = std::make_unique<CMainFrame>(session, ui, settings);
         frame->resize(kScreen);
         frame->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
@@ -78,11 +75,6 @@ protected:
                                       << ") ends past the visible width";
         }
     }
-
-    CQtSettingsStore settings;
-    CScriptedUi ui;
-    CVexilSession session;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 // A text field shows its whole text and takes no typing.

@@ -15,18 +15,16 @@
 
 #include "app/core/commands/command_ids.h"
 #include "app/core/commands/command_table.h"
-#include "app/qt/qt_settings_store.h"
-#include "app_fixture.h"
+#include "main_frame_fixture.h"
 #include "app/views/print_settings.h"
 #include "support/fixture_files.h"
 
 namespace {
 
-class MainFrameTest : public AppFixture {
+class MainFrameTest : public MainFrameFixture {
 protected:
-    MainFrameTest() : session(VEXIL_RESOURCE_DIR, folder.Path() / "documents")
+    MainFrameTest()
     {
-        frame = std::make_unique<CMainFrame>(session, ui, settings);
         frame->resize(1000, 700);
         frame->show();
         frame->Document().OnFileNew();
@@ -39,11 +37,6 @@ protected:
             texts << frame->RoundCombo()->itemText(i);
         return texts;
     }
-
-    CQtSettingsStore settings;
-    CScriptedUi ui;
-    CVexilSession session;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 // Every view command opens its window once; the second time it only raises it.

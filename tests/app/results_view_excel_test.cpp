@@ -8,10 +8,8 @@
 #include <algorithm>
 
 #include "app/core/commands/command_ids.h"
-#include "app/frame/main_frame.h"
-#include "app/qt/qt_settings_store.h"
 #include "app/views/splitter_view.h"
-#include "app_fixture.h"
+#include "main_frame_fixture.h"
 #include "platform/excel/cell_reference.h"
 #include "platform/excel/workbook_show.h"
 #include "platform/excel/xl_drivers.h"
@@ -20,11 +18,10 @@
 
 namespace {
 
-class ResultsViewExcel : public AppFixture {
+class ResultsViewExcel : public MainFrameFixture {
 protected:
-    ResultsViewExcel() : session(VEXIL_RESOURCE_DIR, folder.Path() / "documents")
+    ResultsViewExcel()
     {
-        frame = std::make_unique<CMainFrame>(session, ui, settings);
         frame->resize(1000, 700);
         frame->show();
         session.m_OpenMode = OPEN_FILE;
@@ -87,10 +84,6 @@ protected:
         return texts;
     }
 
-    CQtSettingsStore settings;
-    CScriptedUi ui;
-    CVexilSession session;
-    std::unique_ptr<CMainFrame> frame;
     std::vector<std::filesystem::path> shown;
 };
 

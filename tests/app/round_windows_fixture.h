@@ -25,13 +25,11 @@
 
 #include "app/core/commands/command_ids.h"
 #include "app/core/results/results_entry.h"
-#include "app/frame/main_frame.h"
 #include "app/sheets/pairing/pairing_sheet.h"
-#include "app/qt/qt_settings_store.h"
 #include "app/dialogs/results_dlg.h"
 #include "app/views/results_view.h"
 #include "app/sheets/tournament/tournament_sheet.h"
-#include "app_fixture.h"
+#include "main_frame_fixture.h"
 #include "support/fixture_files.h"
 #include "support/pairing_road.h"
 
@@ -78,12 +76,11 @@ inline void SetDate(QWidget& parent, const char* name, const CDate& date)
     Child<QDateEdit>(parent, name).setDate(QDate(date.GetYear(), date.GetMonth(), date.GetDay()));
 }
 
-class RoundWindowsTest : public AppFixture {
+class RoundWindowsTest : public MainFrameFixture {
 protected:
-    RoundWindowsTest() : session(VEXIL_RESOURCE_DIR, folder.Path() / "documents")
+    RoundWindowsTest()
     {
         platform::SetDateOverride(pairing_road::TODAY);
-        frame = std::make_unique<CMainFrame>(session, ui, settings);
         frame->resize(1100, 760);
         frame->show();
         frame->Document().OnFileNew();
@@ -154,11 +151,6 @@ protected:
         Trigger(ID_EDIT_RESULTS);
         ASSERT_EQ(session.m_Tournament.CountMissingResults(round), 0);
     }
-
-    CQtSettingsStore settings;
-    CScriptedUi ui;
-    CVexilSession session;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 inline void ClickRow(QTreeWidget& list, int row)

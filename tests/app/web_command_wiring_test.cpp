@@ -2,24 +2,16 @@
 #include <QAction>
 
 #include "app/core/commands/command_ids.h"
-#include "app/frame/main_frame.h"
-#include "app/qt/qt_settings_store.h"
-#include "app_fixture.h"
+#include "main_frame_fixture.h"
 
 namespace {
 
-class WebCommandWiringTest : public AppFixture {
+class WebCommandWiringTest : public MainFrameFixture {
 protected:
-    WebCommandWiringTest() : session(VEXIL_RESOURCE_DIR, folder.Path() / "documents")
+    WebCommandWiringTest()
     {
-        frame = std::make_unique<CMainFrame>(session, ui, settings);
         frame->Document().OnFileNew();
     }
-
-    CQtSettingsStore settings;
-    CScriptedUi ui;
-    CVexilSession session;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(WebCommandWiringTest, PublishToWebAndExportToPgnAskTheirQuestions)
