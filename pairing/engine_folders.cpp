@@ -1,7 +1,8 @@
 #include "pairing/engine_folders.h"
 
+#include "platform/format.h"
+#include "platform/path_text.h"
 #include "platform/paths.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::string EngineSearchText(std::initializer_list<std::string_view> names)
 {
     std::vector<std::string> quotedFolders;
     for (const std::filesystem::path& folder : EngineFolders())
-        quotedFolders.push_back("\"" + platform::Utf8ToCp1252(folder.string()) + "\"");
+        quotedFolders.push_back(platform::FormatText("\"%s\"", platform::PathText(folder).c_str()));
     const std::vector<std::string> nameList(names.begin(), names.end());
     return "Looked for " + JoinedList(nameList) + " in " + JoinedList(quotedFolders) + ".";
 }
