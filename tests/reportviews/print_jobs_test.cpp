@@ -2,6 +2,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <fstream>
@@ -104,6 +106,48 @@ TEST_F(PrintJobsTest, AReportPrintsWholeAndLeavesNoRangeBehind)
     EXPECT_TRUE(HasPrintedText(pdf));
     EXPECT_EQ(ApplicationPrinter().printRange(), QPrinter::AllPages);
     KeepArtifact(TestName(), pdf);
+}
+
+// As an arbiter meets it: pages 2-3 of a long ranking chosen in the dialog, then a one-page
+// ranking and the pairing cards printed with the dialog as it opens.
+TEST_F(PrintJobsTest, ARangeChosenInTheDialogHoldsForItsJobOnly)
+{
+    BuildNumberedPlayers(250);
+    UseBuiltTournament();
+    Show(4);
+    {
+        CReportRanking longRanking(document, nullptr);
+        const std::filesystem::path pdf = PrintTo("ranking_pages_2_3");
+        OnNextModal([](QWidget& modal) {
+            modal.findChild<QRadioButton*>("printRange")->setChecked(true);
+            modal.findChild<QSpinBox*>("from")->setValue(2);
+            modal.findChild<QSpinBox*>("to")->setValue(3);
+            qobject_cast<QPrintDialog*>(&modal)->accept();
+        });
+        ASSERT_TRUE(longRanking.OnCommand(ID_FILE_PRINT));
+        EXPECT_EQ(PdfPages(pdf).size(), 2u);
+        EXPECT_TRUE(HasPrintedText(pdf));
+        KeepArtifact(TestName(), pdf);
+    }
+
+    ResetTournament();
+    BuildSixPlayersInDocument();
+    CReportRanking shortRanking(document, nullptr);
+    const std::filesystem::path ranking = PrintTo("ranking_one_page");
+    AcceptPrintDialog();
+    ASSERT_TRUE(shortRanking.OnCommand(ID_FILE_PRINT));
+    EXPECT_EQ(PdfPages(ranking).size(), 1u);
+    EXPECT_TRUE(HasPrintedText(ranking)) << "the one page lay outside the range of the previous job";
+    KeepArtifact(TestName(), ranking);
+
+    g_CurrentRound = 2;
+    CPairingCardsView cards(document, nullptr);
+    const std::filesystem::path cardsPdf = PrintTo("pairing_cards");
+    AcceptPrintDialog();
+    ASSERT_TRUE(cards.OnCommand(ID_FILE_PRINT));
+    EXPECT_EQ(PdfPages(cardsPdf).size(), 1u);
+    EXPECT_TRUE(HasPrintedText(cardsPdf));
+    KeepArtifact(TestName(), cardsPdf);
 }
 
 TEST_F(PrintJobsTest, APreviewDrawsEveryPage)
