@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -7,10 +8,13 @@
 #include <QTimer>
 
 #include <fstream>
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 
 #include "app/core/commands/command_ids.h"
+#include "app/dialogs/dlg_page_setup.h"
 #include "app/views/cards/pairing_cards_view.h"
 #include "pdf_pages.h"
 #include "app/views/print_settings.h"
@@ -148,6 +152,32 @@ TEST_F(PrintJobsTest, ARangeChosenInTheDialogHoldsForItsJobOnly)
     EXPECT_EQ(PdfPages(cardsPdf).size(), 1u);
     EXPECT_TRUE(HasPrintedText(cardsPdf));
     KeepArtifact(TestName(), cardsPdf);
+}
+
+// The paper chosen in Print Setup is the paper of the next report and cards printed.
+TEST_F(PrintJobsTest, PrintSetupChoosesThePaperOfLaterPrints)
+{
+    BuildSixPlayersInDocument();
+    g_CurrentRound = 2;
+    OnNextModal([](QWidget& modal) {
+        auto* paper = modal.findChild<QComboBox*>("paper_size");
+        paper->setCurrentIndex(paper->findText(QPageSize::name(QPageSize::Letter)));
+        qobject_cast<QDialog*>(&modal)->accept();
+    });
+    CDlgPageSetup(ApplicationPrinter(), nullptr).exec();
+
+    CReportRanking ranking(document, nullptr);
+    CPairingCardsView cards(document, nullptr);
+    for (CVexilView* view : std::initializer_list<CVexilView*>{&ranking, &cards}) {
+        const std::filesystem::path pdf = PrintTo("letter");
+        AcceptPrintDialog();
+        ASSERT_TRUE(view->OnCommand(ID_FILE_PRINT));
+        const std::vector<sPdfPage> pages = PdfPages(pdf);
+        ASSERT_FALSE(pages.empty());
+        // US Letter is 612 by 792 points.
+        EXPECT_NEAR(std::min(pages[0].width, pages[0].height), 612, 1);
+        EXPECT_NEAR(std::max(pages[0].width, pages[0].height), 792, 1);
+    }
 }
 
 TEST_F(PrintJobsTest, APreviewDrawsEveryPage)
