@@ -117,6 +117,7 @@ void WidenToShowColumns(QTreeView& list)
         }
         if (holder == window)
             break;
+        holder->updateGeometry();
     }
     window->resize(window->size().expandedTo(window->minimumSizeHint()));
 }
