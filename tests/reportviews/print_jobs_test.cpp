@@ -7,8 +7,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -72,6 +72,17 @@ protected:
         OnNextModal([](QWidget& modal) { qobject_cast<QPrintDialog*>(&modal)->accept(); });
     }
 
+    // Prints the view through its dialog as it opens; the job is one page with text on it.
+    void ExpectOnePrintedPage(CVexilView& view, const std::string& name, const char* fault = "")
+    {
+        const std::filesystem::path pdf = PrintTo(name);
+        AcceptPrintDialog();
+        ASSERT_TRUE(view.OnCommand(ID_FILE_PRINT));
+        ASSERT_EQ(PdfPages(pdf).size(), 1u) << name;
+        EXPECT_TRUE(HasPrintedText(pdf)) << name << fault;
+        KeepArtifact(TestName(), pdf);
+    }
+
     // A page with text on it carries a font; a blank page carries none.
     static bool HasPrintedText(const std::filesystem::path& pdf)
     {
@@ -91,12 +102,7 @@ TEST_F(PrintJobsTest, OnePageOfCardsPrintsAfterARangeWasChosen)
     g_CurrentRound = 2;
     CPairingCardsView view(document, nullptr);
     ASSERT_EQ(view.PageCount(), 1);
-    const std::filesystem::path pdf = PrintTo("pairing_cards");
-    AcceptPrintDialog();
-    ASSERT_TRUE(view.OnCommand(ID_FILE_PRINT));
-    ASSERT_EQ(PdfPages(pdf).size(), 1u);
-    EXPECT_TRUE(HasPrintedText(pdf));
-    KeepArtifact(TestName(), pdf);
+    ExpectOnePrintedPage(view, "pairing_cards");
 }
 
 TEST_F(PrintJobsTest, AReportPrintsWholeAndLeavesNoRangeBehind)
@@ -136,22 +142,12 @@ TEST_F(PrintJobsTest, ARangeChosenInTheDialogHoldsForItsJobOnly)
 
     ResetTournament();
     BuildSixPlayersInDocument();
+    const char* const fault = ": the one page lay outside the range of the previous job";
     CReportRanking shortRanking(document, nullptr);
-    const std::filesystem::path ranking = PrintTo("ranking_one_page");
-    AcceptPrintDialog();
-    ASSERT_TRUE(shortRanking.OnCommand(ID_FILE_PRINT));
-    EXPECT_EQ(PdfPages(ranking).size(), 1u);
-    EXPECT_TRUE(HasPrintedText(ranking)) << "the one page lay outside the range of the previous job";
-    KeepArtifact(TestName(), ranking);
-
+    ExpectOnePrintedPage(shortRanking, "ranking_one_page", fault);
     g_CurrentRound = 2;
     CPairingCardsView cards(document, nullptr);
-    const std::filesystem::path cardsPdf = PrintTo("pairing_cards");
-    AcceptPrintDialog();
-    ASSERT_TRUE(cards.OnCommand(ID_FILE_PRINT));
-    EXPECT_EQ(PdfPages(cardsPdf).size(), 1u);
-    EXPECT_TRUE(HasPrintedText(cardsPdf));
-    KeepArtifact(TestName(), cardsPdf);
+    ExpectOnePrintedPage(cards, "pairing_cards", fault);
 }
 
 // The paper chosen in Print Setup is the paper of the next report and cards printed.
