@@ -1,8 +1,8 @@
 #include "app/sheets/pairing/pairing_player_list.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QLayout>
+#include <QScrollBar>
 
 #include "app/views/qt_text.h"
 
