@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -38,6 +40,7 @@ protected:
         frame->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
         const std::filesystem::path path = folder.Write("small.qvt", ReadFixture("qvt/small.qvt"));
+        session.LoadIniSettings();
         session.m_OpenMode = OPEN_FILE;
         EXPECT_TRUE(frame->Document().OpenDocumentFile(path));
         Settle();
@@ -133,12 +136,25 @@ TEST_F(LayoutTest, ReportView)
 
 TEST_F(LayoutTest, PairingSheet)
 {
+    // The next round, with one pair forced: both lists then have rows to size their columns by.
+    g_CurrentRound = g_RoundsPaired;
     CPairingSheet sheet("Make Pairing for round 4", false, session, frame.get());
     AddPairingSheetPages(sheet, frame->Document(), PairingSheetKind::MakePairing);
     sheet.SetPairingTypeText(QString::fromStdString(frame->Document().GetPairingTypeText()));
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    Settle();
+    QWidget& force = *sheet.Tabs().widget(0);
+    QTest::keyClicks(force.findChild<QLineEdit*>("ctl_1105"), "1");
+    QTest::keyClicks(force.findChild<QLineEdit*>("ctl_1106"), "2");
+    ui.ExpectMessage("This pairing is invalid");
+    QTest::mouseClick(force.findChild<QPushButton*>("ctl_1049"), Qt::LeftButton);
     ShowAndShoot(sheet, "pairing_sheet");
-    ExpectColumnsVisible(*sheet.Tabs().widget(0)->findChild<QTreeView*>("ctl_1124"), "players to pair");
-    ExpectColumnsVisible(*sheet.Tabs().widget(0)->findChild<QTreeView*>("ctl_1045"), "registered pairings");
+    // A page squeezed below its minimum lays its lists over one another.
+    EXPECT_GE(force.width(), force.minimumSizeHint().width()) << "the forced pair widened the list past the dialog";
+    ASSERT_EQ(force.findChild<QTreeView*>("ctl_1124")->model()->rowCount(), g_PlayerCount - 2);
+    ExpectColumnsVisible(*force.findChild<QTreeView*>("ctl_1124"), "players to pair");
+    ExpectColumnsVisible(*force.findChild<QTreeView*>("ctl_1045"), "registered pairings");
 }
 
 TEST_F(LayoutTest, EditPairings)

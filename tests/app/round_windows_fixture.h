@@ -93,6 +93,10 @@ protected:
     {
         for (int page = 0; page < tabs.count(); ++page) {
             tabs.setCurrentIndex(page);
+            QApplication::processEvents();
+            // A page squeezed below its minimum lays its controls over one another.
+            const QWidget& shown = *tabs.widget(page);
+            EXPECT_GE(shown.width(), shown.minimumSizeHint().width()) << prefix << " page " << page + 1;
             Screenshot(*tabs.window(), prefix + "_" + std::to_string(page + 1));
         }
         tabs.setCurrentIndex(0);

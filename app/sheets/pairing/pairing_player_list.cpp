@@ -1,6 +1,7 @@
 #include "app/sheets/pairing/pairing_player_list.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QScrollBar>
 
 #include "app/views/qt_text.h"
@@ -103,8 +104,20 @@ void WidenToShowColumns(QTreeView& list)
 {
     const int frames = 2 * list.frameWidth();
     list.setMinimumWidth(list.header()->length() + frames + list.verticalScrollBar()->sizeHint().width());
-    // A list filled while its dialog is open widens the dialog with it.
+    // A list filled while its dialog is open widens the dialog with it. The layouts between
+    // them learn of the new minimum only an event-loop pass each, so they are brought up to
+    // date here, from the list outwards.
     QWidget* window = list.window();
-    if (window != &list && window->isVisible())
-        window->resize(window->size().expandedTo(window->minimumSizeHint()));
+    if (window == &list || !window->isVisible())
+        return;
+    for (QWidget* holder = list.parentWidget(); holder != nullptr; holder = holder->parentWidget()) {
+        if (QLayout* layout = holder->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+        if (holder == window)
+            break;
+        holder->updateGeometry();
+    }
+    window->resize(window->size().expandedTo(window->minimumSizeHint()));
 }
