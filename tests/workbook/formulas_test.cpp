@@ -116,16 +116,18 @@ TEST_F(FormulasTest, ColumnFormatsAtTheLastColumnDoNotBlockAnInsert)
     EXPECT_FALSE(DumpWorkbook(ShowAndKeep("FormulasTest_StyledColumns")).empty());
 }
 
-// The results a spreadsheet program would show without computing: openpyxl's cached values
-// of the given cells, one "cell=value" line each.
+// The results a spreadsheet program would show without computing: whether the workbook asks
+// for a calculation on opening, then openpyxl's cached values of the given cells, one
+// "cell=value" line each.
 std::string CachedResults(const std::filesystem::path& workbook, const std::string& cells)
 {
     const CScratchFolder scratch;
     const std::filesystem::path out = scratch.Path() / "cached.txt";
     const char* const script = "import sys, openpyxl\n"
-                               "sheet = openpyxl.load_workbook(sys.argv[1], data_only=True).worksheets[0]\n"
-                               "open(sys.argv[2], 'w').write(''.join('%s=%r\\n' % (c, sheet[c].value) "
-                               "for c in sys.argv[3].split()))\n";
+                               "book = openpyxl.load_workbook(sys.argv[1], data_only=True)\n"
+                               "sheet = book.worksheets[0]\n"
+                               "open(sys.argv[2], 'w').write('fullCalcOnLoad=%r\\n' % book.calculation.fullCalcOnLoad + "
+                               "''.join('%s=%r\\n' % (c, sheet[c].value) for c in sys.argv[3].split()))\n";
     const platform::sProcessResult result =
         platform::RunProcess({"/usr/bin/python3", "-c", script, workbook.string(), out.string(), cells});
     return result.started && result.exitStatus == 0 ? ReadFileBytes(out) : std::string("openpyxl failed");
@@ -148,7 +150,7 @@ TEST_F(FormulasTest, SavedFormulasKeepNoResultThatTheExportMadeStale)
 
     const std::filesystem::path saved = ShowAndKeep("FormulasTest_cached_results");
     EXPECT_NE(DumpWorkbook(saved).find("B7 f '=SUM(B4:B6)'"), std::string::npos);
-    EXPECT_EQ(CachedResults(saved, "B5 C5 B6 C6 B7"), "B5=None\nC5=None\nB6=None\nC6=None\nB7=None\n");
+    EXPECT_EQ(CachedResults(saved, "B5 C5 B6 C6 B7"), "fullCalcOnLoad=True\nB5=None\nC5=None\nB6=None\nC6=None\nB7=None\n");
 }
 
 }  // namespace
