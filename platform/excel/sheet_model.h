@@ -17,7 +17,6 @@ struct sCell {
     CellKind kind = CellKind::Empty;
     std::string value;    // UTF-8 text, or a number, boolean or error as the file writes it
     std::string formula;  // only with CellKind::Formula; value is then the cached result
-    std::string cachedType;  // the type attribute of a formula's cached result
     int style = 0;
 };
 

@@ -74,7 +74,6 @@ sCell ReadCell(pugi::xml_node c, const std::vector<std::string>& sharedStrings)
         cell.kind = CellKind::Formula;
         cell.formula = formula.text().get();
         cell.value = value;
-        cell.cachedType = std::string(type);
     } else if (type == "s") {
         const std::size_t index = c.child("v").text().as_uint(~0u);
         if (index < sharedStrings.size()) {
@@ -127,7 +126,6 @@ void ReadSharedFormula(pugi::xml_node f, const sCellPosition& position, sCell& c
     const pugi::xml_node c = f.parent();
     cell.kind = CellKind::Formula;
     cell.value = c.child("v").text().get();
-    cell.cachedType = c.attribute("t").value();
 }
 
 void WriteCell(pugi::xml_node row, int number, int column, const sCell& cell, CSharedStringWriter& strings)
@@ -154,12 +152,10 @@ void WriteCell(pugi::xml_node row, int number, int column, const sCell& cell, CS
         c.append_attribute("t") = "e";
         break;
     case CellKind::Formula:
-        if (!cell.cachedType.empty())
-            c.append_attribute("t") = cell.cachedType.c_str();
+        // No cached result: inserts, copies and new values have changed what the formula
+        // reads, and a spreadsheet program shows a cached result as it stands.
         c.append_child("f").text() = cell.formula.c_str();
-        if (cell.value.empty())
-            return;
-        break;
+        return;
     }
     c.append_child("v").text() = cell.value.c_str();
 }

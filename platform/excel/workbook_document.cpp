@@ -151,6 +151,25 @@ void AddRelationship(pugi::xml_document& relationships, std::string_view kind, c
     r.append_attribute("Target") = target;
 }
 
+// Formulas are saved without their results: the spreadsheet program is asked to compute
+// every one when it opens the file. The element stands where the schema's order puts it.
+void AskForCalculationOnLoad(pugi::xml_document& workbook)
+{
+    pugi::xml_node root = workbook.child("workbook");
+    pugi::xml_node calculation = root.child("calcPr");
+    if (!calculation) {
+        pugi::xml_node before;
+        for (const char* name : {"sheets", "functionGroups", "externalReferences", "definedNames"})
+            if (const pugi::xml_node found = root.child(name))
+                before = found;
+        calculation = before ? root.insert_child_after("calcPr", before) : root.append_child("calcPr");
+    }
+    pugi::xml_attribute full = calculation.attribute("fullCalcOnLoad");
+    if (!full)
+        full = calculation.append_attribute("fullCalcOnLoad");
+    full = "1";
+}
+
 }  // namespace
 
 CWorkbookDocument::CWorkbookDocument() : m_Workbook(std::make_unique<pugi::xml_document>()) {}
@@ -338,7 +357,10 @@ std::string CWorkbookDocument::SaveBytes() const
     }
 
     SetOverride(types, m_WorkbookPart, kWorkbookType);
-    out[m_WorkbookPart] = PartXml(*m_Workbook);
+    pugi::xml_document workbook;
+    workbook.reset(*m_Workbook);
+    AskForCalculationOnLoad(workbook);
+    out[m_WorkbookPart] = PartXml(workbook);
     out[relationshipsPart] = PartXml(relationships);
     out[kContentTypesPart] = PartXml(types);
     auto bytes = PackageBytes(out);

@@ -175,7 +175,6 @@ void CXlRange::SetValue2(std::string_view text) const
     const std::optional<std::string> number = xl::NumberFromText(utf8);
     ForEachCell([&](xl::sCell& cell) {
         cell.formula.clear();
-        cell.cachedType.clear();
         if (utf8.empty()) {
             cell.kind = xl::CellKind::Empty;
             cell.value.clear();

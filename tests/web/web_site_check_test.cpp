@@ -17,7 +17,7 @@
 namespace {
 
 const char* const kHostile = "A&B <\"O'Neil\">";
-const std::pair<int, const char*> kAddressIds[] = {{2, "12#34"}, {3, "50%25"}, {5, "7?8"}};
+const std::pair<int, const char*> kAddressIds[] = {{2, "12#34"}, {3, "50%25"}, {4, "12<'>"}, {5, "7?8"}};
 
 class WebSiteCheckTest : public WebFixture {
 protected:
@@ -33,11 +33,10 @@ protected:
         Player(1).SetName("O'Brien; \"Sons\"\xE6");
         Player(2).SetFederation("<&'");
         Player(3).SetFlags("'\"<&>\xE9");
-        Player(4).SetId("12<'>");
         m_Scratch.Write("QVTSite/pictures/1170001.jpg", "full");
         m_Scratch.Write("QVTSite/pictures/t_1170001.jpg", "thumb");
         m_Scratch.Write("QVTSite/pictures/t_1710002.jpg", "thumb only");
-        // Ids with the characters that mean something in an address, with both pictures.
+        // Ids with the characters that mean something in an address or a page, with both pictures.
         for (const auto& [player, id] : kAddressIds) {
             Player(player).SetId(id);
             m_Scratch.Write("QVTSite/pictures/" + std::string(id) + ".jpg", "full");

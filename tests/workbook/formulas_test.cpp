@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/excel/reference_shift.h"
+#include "platform/process.h"
 #include "support/workbook_dump.h"
 #include "workbook_fixture.h"
 
@@ -113,6 +114,43 @@ TEST_F(FormulasTest, ColumnFormatsAtTheLastColumnDoNotBlockAnInsert)
     column.Copy();
     EXPECT_THROW(column.Insert(XL_RIGHT), COleDispatchException);
     EXPECT_FALSE(DumpWorkbook(ShowAndKeep("FormulasTest_StyledColumns")).empty());
+}
+
+// The results a spreadsheet program would show without computing: whether the workbook asks
+// for a calculation on opening, then openpyxl's cached values of the given cells, one
+// "cell=value" line each.
+std::string CachedResults(const std::filesystem::path& workbook, const std::string& cells)
+{
+    const CScratchFolder scratch;
+    const std::filesystem::path out = scratch.Path() / "cached.txt";
+    const char* const script = "import sys, openpyxl\n"
+                               "book = openpyxl.load_workbook(sys.argv[1], data_only=True)\n"
+                               "sheet = book.worksheets[0]\n"
+                               "open(sys.argv[2], 'w').write('fullCalcOnLoad=%r\\n' % book.calculation.fullCalcOnLoad + "
+                               "''.join('%s=%r\\n' % (c, sheet[c].value) for c in sys.argv[3].split()))\n";
+    const platform::sProcessResult result =
+        platform::RunProcess({"/usr/bin/python3", "-c", script, workbook.string(), out.string(), cells});
+    return result.started && result.exitStatus == 0 ? ReadFileBytes(out) : std::string("openpyxl failed");
+}
+
+TEST_F(FormulasTest, SavedFormulasKeepNoResultThatTheExportMadeStale)
+{
+    // As a spreadsheet program saves it: every formula with its last result.
+    const auto path = WriteTemplate(
+        "cached.xltx",
+        R"(<sheetData><row r="5"><c r="A5"><v>4</v></c><c r="B5"><f>A5*2</f><v>8</v></c>)"
+        R"(<c r="C5" t="str"><f>IF(A5&gt;3,"high","low")</f><v>high</v></c></row>)"
+        R"(<row r="6"><c r="B6"><f>SUM(B4:B5)</f><v>8</v></c></row></sheetData>)");
+    const CXlWorksheet sheet = application.Workbooks().Add(path).Sheets().Item(1);
+    const CXlRange row = sheet.Range("A5", "A5").EntireRow();
+    row.Copy();
+    row.Insert(XL_SHIFT_DOWN);
+    application.SetCutCopyMode(0);
+    sheet.Range("A5", "A6").SetValue2("1");
+
+    const std::filesystem::path saved = ShowAndKeep("FormulasTest_cached_results");
+    EXPECT_NE(DumpWorkbook(saved).find("B7 f '=SUM(B4:B6)'"), std::string::npos);
+    EXPECT_EQ(CachedResults(saved, "B5 C5 B6 C6 B7"), "fullCalcOnLoad=True\nB5=None\nC5=None\nB6=None\nC6=None\nB7=None\n");
 }
 
 }  // namespace
