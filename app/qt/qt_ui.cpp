@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "app/dialogs/dlg_get_path.h"
@@ -95,12 +96,16 @@ std::optional<std::filesystem::path> ToPath(const QString& chosen)
 
 QString ToQtFileFilter(const std::string& filter)
 {
-    const QStringList parts = QString::fromStdString(filter).split('|', Qt::SkipEmptyParts);
+    // Qt lists what the label's last parentheses name, so they are rebuilt from the pattern
+    // part, which decides in the Windows dialog; there "*.*" is every file, with a dot or not.
+    static const QRegularExpression labelPatterns(R"(\s*\([^()]*\)\s*$)");
+    const QStringList parts = ToQString(filter).split('|', Qt::SkipEmptyParts);
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString& name = parts[i];
-        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
-        filters << (name.contains('(') ? name : name + " (" + patterns + ")");
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts))
+            patterns << (pattern.trimmed() == "*.*" ? QString("*") : pattern.trimmed());
+        filters << QString(parts[i]).remove(labelPatterns) + " (" + patterns.join(' ') + ")";
     }
     return filters.join(";;");
 }

@@ -35,5 +35,5 @@ private:
     std::filesystem::path m_HelpFolder;
 };
 
-// "Name (*.a)|*.a|All Files (*.*)|*.*||" in Qt's form "Name (*.a);;All Files (*.*)".
+// "Name (*.a)|*.a|All Files (*.*)|*.*||" in Qt's form "Name (*.a);;All Files (*)".
 QString ToQtFileFilter(const std::string& filter);

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -55,10 +56,11 @@ private:
 
 // Answers the modal windows as an arbiter at the keyboard: Enter in a file dialog (noting
 // the folder and name it proposed, and showing it to seen first), Yes in a question, OK in a
-// message.
+// message; any other window goes to other, or is closed.
 class CKeyboardArbiter {
 public:
-    explicit CKeyboardArbiter(std::function<void(QWidget&)> seen = {}) : m_Seen(std::move(seen))
+    explicit CKeyboardArbiter(std::function<void(QWidget&)> seen = {}, std::function<void(QWidget&)> other = {})
+        : m_Seen(std::move(seen)), m_Other(std::move(other))
     {
         m_Timer.setInterval(POLL_MILLISECONDS);
         QObject::connect(&m_Timer, &QTimer::timeout, [this] { Answer(); });
@@ -68,6 +70,13 @@ public:
     // As UTF-8, the bytes of a path.
     const std::vector<std::string>& ProposedPaths() const { return m_Proposed; }
     const std::vector<std::string>& Messages() const { return m_Messages; }
+
+    // Enter in the window's focused control, once the window is taking keys.
+    static void PressEnter(QWidget& window)
+    {
+        QWidget* target = window.focusWidget() != nullptr ? window.focusWidget() : &window;
+        QTimer::singleShot(0, target, [target] { QTest::keyClick(target, Qt::Key_Return); });
+    }
 
 private:
     void Answer()
@@ -83,19 +92,21 @@ private:
             m_Proposed.push_back(
                 dialog->directory().absoluteFilePath(name != nullptr ? name->text() : QString()).toStdString());
             // Enter may open the overwrite question: it is answered from a later poll.
-            QWidget* target = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
-            QTimer::singleShot(0, target, [target] { QTest::keyClick(target, Qt::Key_Return); });
+            PressEnter(*dialog);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             m_Messages.push_back(box->text().toStdString());
             QAbstractButton* yes = box->button(QMessageBox::Yes);
             (yes != nullptr ? yes : box->defaultButton() != nullptr ? box->defaultButton() : box->buttons().front())
                 ->click();
+        } else if (m_Other) {
+            m_Other(*modal);
         } else {
             modal->close();
         }
     }
 
     std::function<void(QWidget&)> m_Seen;
+    std::function<void(QWidget&)> m_Other;
     QTimer m_Timer;
     QPointer<QWidget> m_Answered;
     std::vector<std::string> m_Proposed;
@@ -136,6 +147,39 @@ TEST_F(FreshAccount, SaveAsWithEnterWritesUntitledInTheUserDataFolder)
     EXPECT_TRUE(arbiter.Messages().empty());
     EXPECT_TRUE(platform::FileExists(userData / "Untitled.qvt"));
     EXPECT_EQ(app->MainFrame().Document().GetPathName(), userData / "Untitled.qvt");
+}
+
+// The first hour on a fresh account without an outside engine, at the keyboard: New, the
+// number of players in Tournament Info, Make New Pairing with Enter in its sheet, Save As.
+// Only the first-round question comes up on the way.
+TEST_F(FreshAccount, TheFirstRoundIsPairedAndSavedWithNoMessageBeyondTheFirstRoundQuestion)
+{
+    constexpr int PLAYERS = 8;
+    const std::unique_ptr<CVexilApp> app = Start();
+    app->MainFrame().RunCommand(ID_FILE_NEW);
+    const CKeyboardArbiter arbiter({}, [](QWidget& sheet) {
+        Screenshot(sheet, sheet.metaObject()->className());
+        if (auto* players = sheet.findChild<QSpinBox*>("ctl_1002")) {
+            players->setFocus();
+            players->selectAll();
+            QTest::keyClicks(players, QString::number(PLAYERS));
+        }
+        CKeyboardArbiter::PressEnter(sheet);
+    });
+    app->MainFrame().RunCommand(ID_TOURNAMENT_INFO);
+    ASSERT_EQ(g_PlayerCount, PLAYERS);
+    app->MainFrame().RunCommand(ID_MAKE_NEW_PAIRING);
+    EXPECT_EQ(g_RoundsPaired, 1);
+    for (int slot = 1; slot <= PLAYERS; ++slot)
+        EXPECT_NE(g_Players[slot]->GetOpponent(0), nullptr) << slot;
+    app->MainFrame().RunCommand(ID_FILE_SAVE_AS);
+
+    ASSERT_EQ(arbiter.Messages().size(), 1u);
+    EXPECT_TRUE(arbiter.Messages()[0].starts_with("Did you assign pairing numbers to the players?"))
+        << arbiter.Messages()[0];
+    const std::filesystem::path saved = home / "Documents" / "Vantrel" / "Untitled.qvt";
+    EXPECT_EQ(arbiter.ProposedPaths(), std::vector<std::string>{saved.string()});
+    EXPECT_TRUE(platform::FileExists(saved));
 }
 
 // A file whose name and folder hold "ü", "é" and "ö" is proposed as itself: Save As with
