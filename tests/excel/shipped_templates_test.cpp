@@ -58,8 +58,9 @@ double WidthNeeded(std::size_t characters, bool bold)
 TEST(ShippedTemplates, LabelsWithAFilledNeighbourFitTheirColumns)
 {
     ForEachCellBesideAFilledOne([](const xl::sCell& cell, double width, bool bold, const std::string& where) {
-        if (cell.value.front() != '$')
+        if (cell.value.front() != '$') {
             EXPECT_GE(width, WidthNeeded(cell.value.size(), bold)) << where;
+        }
     });
 }
 
@@ -67,9 +68,11 @@ TEST(ShippedTemplates, DatesWithAFilledNeighbourFitTheirColumns)
 {
     const std::string widestDate = "28-12-2026";
     ForEachCellBesideAFilledOne([&](const xl::sCell& cell, double width, bool bold, const std::string& where) {
-        for (const char* date : {"$PBD", "$DATE", "$START", "$CLOSE"})
-            if (cell.value == date)
+        for (const char* date : {"$PBD", "$DATE", "$START", "$CLOSE"}) {
+            if (cell.value == date) {
                 EXPECT_GE(width, WidthNeeded(widestDate.size(), bold)) << where;
+            }
+        }
     });
 }
 
