@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "app/core/commands/command_ids.h"
+#include "app/core/commands/view_slots.h"
 #include "app/core/rounds/round_tournament_info.h"
 #include "app/sheets/pairing/pairing_sheet.h"
 #include "app/sheets/players/players_pairing_numbers.h"
@@ -132,6 +133,26 @@ TEST_F(LayoutTest, ReportView)
     frame->ShowView(ID_REPORT_CROSS_TABLE);
     Settle();
     EXPECT_TRUE(frame->SlotWindow(SLOT_CROSS_TABLE)->isMaximized());
+}
+
+// Every view, opened beside a restored overview at this screen size, lies wholly inside
+// the frame, and can be made small enough to stay inside it when the windows are cascaded.
+TEST_F(LayoutTest, EveryViewOpensInsideTheFrame)
+{
+    frame->SlotWindow(SLOT_OVERVIEW)->showNormal();
+    const QSize area = frame->MdiArea()->viewport()->size();
+    for (int slot = SLOT_OVERVIEW + 1; slot < VIEW_SLOT_COUNT; ++slot) {
+        frame->ShowView(ViewSlotTable()[slot].commandId);
+        Settle();
+        const QMdiSubWindow* window = frame->SlotWindow(slot);
+        ASSERT_NE(window, nullptr) << slot;
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(window->geometry()))
+            << ViewSlotTable()[slot].title << ": " << window->geometry().height() << " in " << area.height();
+        // Cascading and tiling size the windows down to their minimum: that must fit too.
+        EXPECT_LE(window->minimumSizeHint().height(), area.height()) << ViewSlotTable()[slot].title;
+        EXPECT_LE(window->minimumSizeHint().width(), area.width()) << ViewSlotTable()[slot].title;
+    }
+    Shoot(*frame, "every_view");
 }
 
 TEST_F(LayoutTest, PairingSheet)

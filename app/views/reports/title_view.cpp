@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -197,9 +198,15 @@ CTitleView::CTitleView(CVexilDoc& document, QWidget* parent) : CVexilView(docume
     lowerLayout->addWidget(new QLabel("Opponents", lower));
     lowerLayout->addWidget(m_Opponents, 1);
 
+    // The figures are taller than a small frame: they scroll rather than push the view
+    // past the frame's edge.
+    auto* lowerScroll = new QScrollArea(this);
+    lowerScroll->setWidget(lower);
+    lowerScroll->setWidgetResizable(true);
+    lowerScroll->setFrameShape(QFrame::NoFrame);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_Players);
-    splitter->addWidget(lower);
+    splitter->addWidget(lowerScroll);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 2);
     m_Players->setMinimumHeight(m_Players->fontMetrics().lineSpacing() * 8);
