@@ -154,7 +154,6 @@ private:
     bool OnWebCommand(int id);
     bool OpenChosenFile(int openMode, const char* title, const char* filter);
     bool ImportTrfBytes(std::string_view bytes);
-    bool HaveAllPairedRoundsResults() const;
     void AddToRecentFiles(const std::filesystem::path& path);
     void FinishLoad();
 
