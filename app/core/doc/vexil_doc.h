@@ -150,7 +150,6 @@ private:
     IRoundWindows* m_pRoundWindows = nullptr;
 
     bool OnFileCommand(int id);
-    bool OpenRatingList(const sRatinglistInfo& source);
     bool OnWebCommand(int id);
     bool OpenChosenFile(int openMode, const char* title, const char* filter);
     bool ImportTrfBytes(std::string_view bytes);
