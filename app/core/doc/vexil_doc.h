@@ -150,11 +150,9 @@ private:
     IRoundWindows* m_pRoundWindows = nullptr;
 
     bool OnFileCommand(int id);
-    bool OpenRatingList(const sRatinglistInfo& source);
     bool OnWebCommand(int id);
     bool OpenChosenFile(int openMode, const char* title, const char* filter);
     bool ImportTrfBytes(std::string_view bytes);
-    bool HaveAllPairedRoundsResults() const;
     void AddToRecentFiles(const std::filesystem::path& path);
     void FinishLoad();
 

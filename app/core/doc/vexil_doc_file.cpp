@@ -3,6 +3,7 @@
 
 #include "app/core/commands/command_ids.h"
 #include "app/core/doc/new_tournament_engine.h"
+#include "app/core/rounds/round_rules.h"
 #include "app/core/trf_import_options.h"
 #include "app/core/ui.h"
 #include "app/core/doc/vexil_doc.h"
@@ -209,21 +210,11 @@ bool CVexilDoc::ImportTrfBytes(std::string_view bytes)
         tournament.FillSortArrays(r);
         tournament.AssignTableNumbers(r);
     }
-    if (HaveAllPairedRoundsResults())
+    // An import whose paired rounds all have their results stands after them, as Next Round
+    // leaves a finished round: at "final" when they are all the rounds.
+    if (g_RoundsPaired > 0 && !FirstRoundMissingResults(tournament))
         g_CurrentRound = g_RoundsPaired;
     tournament.FillSortArrays(std::min(g_CurrentRound, MAX_ROUNDS - 1));
-    return true;
-}
-
-// When they have, an import stands after them, as Next Round leaves a finished round:
-// at "final" when they are all the rounds.
-bool CVexilDoc::HaveAllPairedRoundsResults() const
-{
-    if (g_RoundsPaired <= 0)
-        return false;
-    for (int r = 0; r < g_RoundsPaired && r < MAX_ROUNDS; ++r)
-        if (Tournament().CountMissingResults(r) != 0)
-            return false;
     return true;
 }
 

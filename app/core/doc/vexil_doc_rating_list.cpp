@@ -17,8 +17,7 @@ std::string LowerExtension(const std::string& path)
 
 }  // namespace
 
-// A list that cannot be read leaves the attached one as it was.
-bool CVexilDoc::OpenRatingList(const sRatinglistInfo& source)
+bool CVexilDoc::LoadRatingList(const sRatinglistInfo& source)
 {
     auto list = std::make_unique<CPlayerInfo>();
     std::string failure;
@@ -38,11 +37,6 @@ bool CVexilDoc::OpenRatingList(const sRatinglistInfo& source)
     return true;
 }
 
-bool CVexilDoc::LoadRatingList(const sRatinglistInfo& info)
-{
-    return OpenRatingList(info);
-}
-
 bool CVexilDoc::LoadRatingListFile(const std::string& path)
 {
     if (path == NO_LIST_ENTRY)
@@ -51,7 +45,7 @@ bool CVexilDoc::LoadRatingListFile(const std::string& path)
     const RatingListType type = extension == ".csv"   ? RLT_NATIONAL_CSV
                                 : extension == ".qvt" ? RLT_TOURNAMENT_FILE
                                                       : RLT_UNDETERMINED;
-    return OpenRatingList({type, std::string(), path});
+    return LoadRatingList({type, std::string(), path});
 }
 
 bool CVexilDoc::DropRatingList()

@@ -4,6 +4,7 @@
 #include "app/core/pairing_sheet/round_date_proposal.h"
 #include "app/core/pairing_sheet/round_forced_pairs.h"
 #include "app/core/rounds/round_road.h"
+#include "app/core/rounds/round_rules.h"
 #include "app/core/rounds/round_tournament_info.h"
 #include "app/core/rounds/round_windows.h"
 #include "app/core/rounds/tournament_snapshot.h"
@@ -84,14 +85,12 @@ void CVexilDoc::OnMakeNewPairing()
         UpdateAllViews(HINT_PAIRING_MADE);
         return;
     }
-    for (int r = 0; r < g_RoundsPaired && r < MAX_ROUNDS; ++r) {
-        if (tournament.CountMissingResults(r) != 0) {
-            m_Ui.Message(platform::FormatText("There are missing results in round %d.\nFill in (adjourned) results "
-                                              "before making a pairing.",
-                                              r + 1),
-                         MessageIcon::Error, MessageButtons::Ok, "Cannot make a new pairing yet");
-            return;
-        }
+    if (const std::optional<int> missing = FirstRoundMissingResults(tournament)) {
+        m_Ui.Message(platform::FormatText("There are missing results in round %d.\nFill in (adjourned) results "
+                                          "before making a pairing.",
+                                          *missing + 1),
+                     MessageIcon::Error, MessageButtons::Ok, "Cannot make a new pairing yet");
+        return;
     }
     if (m_pRoundWindows == nullptr || g_RoundsPaired >= g_RoundCount)
         return;

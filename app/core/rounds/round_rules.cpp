@@ -16,6 +16,14 @@ sRoundState ReadRoundState(const CTournament& tournament)
     return state;
 }
 
+std::optional<int> FirstRoundMissingResults(const CTournament& tournament)
+{
+    for (int r = 0; r < g_RoundsPaired && r < MAX_ROUNDS; ++r)
+        if (tournament.CountMissingResults(r) != 0)
+            return r;
+    return std::nullopt;
+}
+
 bool CanEditRoundResults(const sRoundState& state)
 {
     return state.current < state.paired;

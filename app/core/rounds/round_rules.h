@@ -1,5 +1,7 @@
 #pragma once
 // When the round commands may run, from the round state of the tournament.
+#include <optional>
+
 class CTournament;
 
 struct sRoundState {
@@ -13,6 +15,9 @@ struct sRoundState {
 };
 
 sRoundState ReadRoundState(const CTournament& tournament);
+// The first paired round (0-based) with a game still without result; none when every
+// paired round has its results.
+std::optional<int> FirstRoundMissingResults(const CTournament& tournament);
 
 bool CanEditRoundResults(const sRoundState& state);   // Results, Pairings
 bool CanMakeNewPairing(const sRoundState& state);
