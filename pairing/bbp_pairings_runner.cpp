@@ -5,10 +5,16 @@
 #include "pairing/engine_folders.h"
 #include "pairing/engine_result.h"
 
+namespace {
+
 // Users copy the program under its Windows name too.
+const std::initializer_list<std::string_view> kBbpPairingsNames = {"bbpPairings.exe", "bbpPairings"};
+
+}  // namespace
+
 std::optional<std::filesystem::path> FindBbpPairings()
 {
-    return FindInEngineFolders({"bbpPairings.exe", "bbpPairings"});
+    return FindInEngineFolders(kBbpPairingsNames);
 }
 
 CBbpPairingsRunner::CBbpPairingsRunner(CTournament& tournament) : CEngineRunner(tournament) {}
@@ -23,6 +29,6 @@ bool CBbpPairingsRunner::FindEngine()
 int CBbpPairingsRunner::Run(int round, bool keepFiles)
 {
     if (!FindEngine())
-        return NotFound("bbpPairings.exe not found\n", EngineSearchText({"bbpPairings.exe", "bbpPairings"}));
+        return NotFound("bbpPairings.exe not found\n", EngineSearchText(kBbpPairingsNames));
     return RunFoundEngine(round, keepFiles, {m_EnginePath.string(), "--dutch"});
 }

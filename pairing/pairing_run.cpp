@@ -116,7 +116,6 @@ void ShowStrictStop()
              detail + ReportRequest());
 }
 
-
 }  // namespace
 
 void CTournament::ReportBbpPairingsFailure(int code, const char* fallback) const
@@ -233,4 +232,3 @@ int CTournament::MakePairing()
         --g_RoundsPaired;
     return result;
 }
-

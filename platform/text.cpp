@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -105,6 +106,11 @@ std::string Utf8ToCp1252(std::string_view text)
         pos += length;
     }
     return out;
+}
+
+bool HasByteAbove7F(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 bool IsWellFormedUtf8(std::string_view text)

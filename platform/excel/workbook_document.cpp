@@ -60,6 +60,15 @@ bool Parse(pugi::xml_document& document, const std::string& xml)
     return document.load_buffer(xml.data(), xml.size());
 }
 
+// A part as read, empty when the package lacks it. Looking up never adds the part: a
+// relationship to a missing part would otherwise leave an empty part in the saved workbook.
+const std::string& PartText(const PartMap& parts, const std::string& name)
+{
+    static const std::string kMissing;
+    const auto found = parts.find(name);
+    return found == parts.end() ? kMissing : found->second;
+}
+
 // "xl/_rels/workbook.xml.rels" for "xl/workbook.xml".
 std::string RelationshipsPartOf(const std::string& part)
 {
@@ -212,7 +221,7 @@ CWorkbookDocument CWorkbookDocument::FromParts(PartMap parts, const std::string&
     CWorkbookDocument book;
     pugi::xml_document rootRelationships;
     pugi::xml_document types;
-    if (!Parse(rootRelationships, parts["_rels/.rels"]) || !Parse(types, parts[kContentTypesPart]))
+    if (!Parse(rootRelationships, PartText(parts, "_rels/.rels")) || !Parse(types, PartText(parts, kContentTypesPart)))
         RefuseFile(origin, "is not a workbook: its package is incomplete.");
     const pugi::xml_node office = FindRelationship(rootRelationships, "officeDocument");
     book.m_WorkbookPart = ResolveTarget("", office.attribute("Target").value());
@@ -221,11 +230,11 @@ CWorkbookDocument CWorkbookDocument::FromParts(PartMap parts, const std::string&
         if ("/" + book.m_WorkbookPart == o.attribute("PartName").value())
             contentType = o.attribute("ContentType").value();
     if (!office || (contentType != kWorkbookType && contentType != kTemplateType) ||
-        !Parse(*book.m_Workbook, parts[book.m_WorkbookPart]) || !book.m_Workbook->child("workbook"))
+        !Parse(*book.m_Workbook, PartText(parts, book.m_WorkbookPart)) || !book.m_Workbook->child("workbook"))
         RefuseFile(origin, "is not a workbook or workbook template.");
 
     pugi::xml_document relationships;
-    Parse(relationships, parts[RelationshipsPartOf(book.m_WorkbookPart)]);
+    Parse(relationships, PartText(parts, RelationshipsPartOf(book.m_WorkbookPart)));
     const auto targetOf = [&](std::string_view id) -> std::string {
         for (pugi::xml_node r = relationships.child("Relationships").child("Relationship"); r;
              r = r.next_sibling("Relationship"))
@@ -237,13 +246,14 @@ CWorkbookDocument CWorkbookDocument::FromParts(PartMap parts, const std::string&
         book.m_StylesPart = ResolveTarget(book.m_WorkbookPart, styles.attribute("Target").value());
     if (const pugi::xml_node strings = FindRelationship(relationships, "sharedStrings"))
         book.m_SharedStringsPart = ResolveTarget(book.m_WorkbookPart, strings.attribute("Target").value());
-    if (!book.m_Styles.Load(book.m_StylesPart.empty() ? std::string() : parts[book.m_StylesPart]))
+    if (!book.m_Styles.Load(book.m_StylesPart.empty() ? std::string() : PartText(parts, book.m_StylesPart)))
         RefuseFile(origin, "is not a workbook: its styles are damaged.");
     if (const pugi::xml_node theme = FindRelationship(relationships, "theme"))
         book.m_Styles.SetThemeColors(
-            ReadThemeColors(parts[ResolveTarget(book.m_WorkbookPart, theme.attribute("Target").value())]));
-    const std::vector<std::string> sharedStrings =
-        book.m_SharedStringsPart.empty() ? std::vector<std::string>() : ReadSharedStrings(parts[book.m_SharedStringsPart]);
+            ReadThemeColors(PartText(parts, ResolveTarget(book.m_WorkbookPart, theme.attribute("Target").value()))));
+    const std::vector<std::string> sharedStrings = book.m_SharedStringsPart.empty()
+                                                       ? std::vector<std::string>()
+                                                       : ReadSharedStrings(PartText(parts, book.m_SharedStringsPart));
 
     for (pugi::xml_node s = book.m_Workbook->child("workbook").child("sheets").child("sheet"); s;
          s = s.next_sibling("sheet")) {
@@ -251,7 +261,7 @@ CWorkbookDocument CWorkbookDocument::FromParts(PartMap parts, const std::string&
         if (part.empty() || parts.count(part) == 0)
             continue;
         sSheet sheet{s.attribute("name").value(), part, std::make_unique<pugi::xml_document>(), {}};
-        if (!Parse(*sheet.xml, parts[part]) || !sheet.xml->child("worksheet"))
+        if (!Parse(*sheet.xml, PartText(parts, part)) || !sheet.xml->child("worksheet"))
             RefuseFile(origin, "is not a workbook: a worksheet is damaged.");
         ReadSheetXml(*sheet.xml, sharedStrings, sheet.model);
         // A format that names no cell format would make the saved workbook unreadable.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/excel/color_palette.h"
+#include "platform/excel/ooxml_package.h"
+#include "platform/excel/workbook_document.h"
 #include "support/workbook_dump.h"
 #include "workbook_fixture.h"
 
@@ -59,6 +61,20 @@ TEST_F(TemplateFormatsTest, FormatsThatNameNoCellFormatAreDropped)
     sheet.Range("B1", "B1").SetValue2("x");
     const std::string dump = DumpWorkbook(ShowAndKeep("TemplateFormatsTest"));
     EXPECT_NE(dump.find("A1 s '$PP'"), std::string::npos) << dump;
+}
+
+TEST_F(TemplateFormatsTest, ThemeThatThePackageLacksAddsNoPartOnSave)
+{
+    auto parts = xl::ReadPackage(ReadFileBytes(WriteTemplate("theme.xltx", "<sheetData/>")));
+    ASSERT_TRUE(parts);
+    std::string& relationships = (*parts)["xl/_rels/workbook.xml.rels"];
+    relationships.insert(relationships.rfind("</Relationships>"),
+                         R"(<Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/)"
+                         R"(relationships/theme" Target="theme/theme1.xml"/>)");
+    const xl::CWorkbookDocument book = xl::CWorkbookDocument::FromBytes(*xl::PackageBytes(*parts), "theme.xltx");
+    const auto saved = xl::ReadPackage(book.SaveBytes());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->count("xl/theme/theme1.xml"), 0u);
 }
 
 }  // namespace

@@ -87,18 +87,13 @@ bool DeclaresUtf8(const sXmlTag& tag)
     return false;
 }
 
-bool HasByteAbove7F(std::string_view text)
-{
-    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
 // Into a string whose room is reused from player to player. Entities decode to plain ASCII
 // and ASCII is its own UTF-8, so most texts are copied as they are.
 void StoreFieldText(std::string_view text, std::size_t kept, bool utf8, std::string& field)
 {
     field.clear();
     const bool entities = text.find('&') != std::string_view::npos;
-    const bool convert = utf8 && HasByteAbove7F(text);
+    const bool convert = utf8 && platform::HasByteAbove7F(text);
     if (!entities && !convert) {
         field.append(text.substr(0, kept));
         return;

@@ -45,8 +45,7 @@ public:
 
     bool Run(std::string_view file, bool (&flags)[4], bool& xxaSeen, std::vector<std::string>* notes)
     {
-        m_Text = TrfTextAsCp1252(file);
-        if (!ReadLines(m_Text) || !CheckRows()) {
+        if (!ReadLines(TrfTextAsCp1252(file)) || !CheckRows()) {
             Discard();
             return false;
         }
@@ -474,7 +473,6 @@ private:
     }
 
     CTournament& m_Tournament;
-    std::string m_Text;
     int m_LineNumber = 0;
     std::string m_Deputies;
     std::vector<std::string> m_CutNames;

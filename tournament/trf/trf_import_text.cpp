@@ -9,14 +9,6 @@ namespace {
 
 constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-bool HasByteAbove7F(std::string_view text)
-{
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 std::string TrfTextAsCp1252(std::string_view text)
@@ -24,7 +16,7 @@ std::string TrfTextAsCp1252(std::string_view text)
     const bool byteOrderMark = text.starts_with(UTF8_BYTE_ORDER_MARK);
     if (byteOrderMark)
         text.remove_prefix(UTF8_BYTE_ORDER_MARK.size());
-    if (HasByteAbove7F(text) && (byteOrderMark || platform::IsWellFormedUtf8(text)))
+    if (platform::HasByteAbove7F(text) && (byteOrderMark || platform::IsWellFormedUtf8(text)))
         return platform::Utf8ToCp1252(text);
     return std::string(text);
 }
