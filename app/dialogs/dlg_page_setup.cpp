@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/qt/named_controls.h"
+
 namespace {
 
 constexpr QPageSize::PageSizeId PAPER_SIZES[] = {
@@ -73,15 +75,12 @@ CDlgPageSetup::CDlgPageSetup(QPrinter& printer, QWidget* parent) : QDialog(paren
 
     auto* paperLayout = new QFormLayout;
     paperLayout->addRow("Paper size:", m_PaperSize);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(paperLayout);
     main->addWidget(orientation);
     main->addWidget(marginBox);
-    main->addWidget(buttons);
+    main->addWidget(NewOkCancelButtons(*this));
 }
 
 void CDlgPageSetup::accept()

@@ -71,7 +71,7 @@ void PrintList(const QTreeWidget& list, QPainter& painter, int page, bool printi
 
 void PrintListPages(const QTreeWidget& list, QPrinter& printer, const QString& title)
 {
-    const auto [first, last] = PrintedPages(printer, list.topLevelItemCount() / LIST_ROWS_PER_PAGE + 1);
+    const auto [first, last] = PrintedPages(printer, ListPageCount(list.topLevelItemCount()));
     QPainter painter(&printer);
     for (int page = first; page <= last; ++page) {
         if (page > first)

@@ -25,9 +25,6 @@ public:
     // The title line of the printed list.
     QString PrintTitle() const;
 
-    // The rows in the order the list shows them.
-    const std::vector<sResultsRow>& Rows() const { return m_Rows; }
-
 private:
     CPlayer* SelectedPlayer() const;
     void FillRows();

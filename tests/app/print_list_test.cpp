@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTreeWidget>
 
 #include <utility>
@@ -116,6 +117,24 @@ TEST_F(PrintListTest, ThreePagesOfAHundredAndFiftyRows)
     EXPECT_NE(bytes.find("/Count 3"), std::string::npos);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     KeepArtifact(std::string(info->test_suite_name()) + "." + info->name(), pdf);
+}
+
+// A list that fills its last page exactly ends there: no page of a bare header after it.
+TEST_F(PrintListTest, FullPagesPrintWithoutATrailingEmptyPage)
+{
+    for (const int rows : {LIST_ROWS_PER_PAGE, 2 * LIST_ROWS_PER_PAGE}) {
+        QTreeWidget list;
+        list.setHeaderLabels({"No", "Name"});
+        for (int row = 0; row < rows; ++row)
+            new QTreeWidgetItem(&list, {QString::number(row + 1), QString("Player %1").arg(row + 1)});
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const std::filesystem::path pdf = folder.Path() / ("full_" + std::to_string(rows) + ".pdf");
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        PrintListPages(list, printer, "Players list");
+        const std::string count = "/Count " + std::to_string(rows / LIST_ROWS_PER_PAGE);
+        EXPECT_NE(ReadFileBytes(pdf).find(count), std::string::npos) << rows << " rows";
+    }
 }
 
 // A list wider than the page is drawn smaller, so that its last column is on the page.

@@ -8,10 +8,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <vector>
-
 #include "app/qt/date_box.h"
 #include "app/qt/sheet_page.h"
+#include "app/qt/tab_order.h"
 #include "platform/clock.h"
 
 CPairingSheet::CPairingSheet(const QString& caption, bool onlyClose, const CVexilSession& session, QWidget* parent)
@@ -93,29 +92,11 @@ void CPairingSheet::showEvent(QShowEvent* event)
     if (m_Activated)
         return;
     m_Activated = true;
-    PlaceDateAndButtonsAfterPages();
+    // The pages came after the date and the buttons below them; Tab follows the layout.
+    FollowLayoutTabOrder(*this);
     ConnectPageActivation(*m_Tabs);
     QPushButton* focus = m_OnlyClose ? m_Buttons->button(QDialogButtonBox::Cancel) : m_Buttons->button(QDialogButtonBox::Ok);
     focus->setFocus();
-}
-
-void CPairingSheet::PlaceDateAndButtonsAfterPages()
-{
-    // The pages came after the controls below them; Tab reaches those last, as they stand.
-    if (m_Tabs->count() == 0)
-        return;
-    QWidget* const page = m_Tabs->widget(m_Tabs->count() - 1);
-    QWidget* last = page;
-    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
-        if (page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
-            last = widget;
-    std::vector<QWidget*> bottom{m_DateOn, m_Date};
-    for (QAbstractButton* button : m_Buttons->buttons())
-        bottom.push_back(button);
-    for (QWidget* const control : bottom) {
-        QWidget::setTabOrder(last, control);
-        last = control;
-    }
 }
 
 void CPairingSheet::done(int result)

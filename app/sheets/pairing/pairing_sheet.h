@@ -36,8 +36,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void PlaceDateAndButtonsAfterPages();
-
     QTabWidget* m_Tabs = nullptr;
     QCheckBox* m_DateOn = nullptr;
     QDateEdit* m_Date = nullptr;

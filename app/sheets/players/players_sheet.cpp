@@ -39,7 +39,6 @@ void CPlayersSheet::PageShown(int index)
         m_Numbers->OnSetActive();
 }
 
-
 void RunPlayersSheet(CVexilDoc& document, CPlayer* preset, QWidget* parent)
 {
     CPlayersSheet sheet(document, preset, parent);

@@ -76,11 +76,11 @@ bool CPairingCardsView::OnCommand(int id)
     };
     switch (id) {
     case ID_FILE_PRINT:
-        ApplicationPrinter().setPageOrientation(QPageLayout::Portrait);
+        SetPrintOrientation(0);
         PrintCardsWithDialog(this, pageCount, draw);
         return true;
     case ID_FILE_PRINT_PREVIEW:
-        ApplicationPrinter().setPageOrientation(QPageLayout::Portrait);
+        SetPrintOrientation(0);
         PreviewCards(this, pageCount, draw);
         return true;
     case ID_HELP_FINDER:

@@ -31,16 +31,6 @@
 
 namespace {
 
-QVariant PlayerData(const CPlayer* player)
-{
-    return QVariant::fromValue(reinterpret_cast<quintptr>(player));
-}
-
-CPlayer* PlayerFromData(const QVariant& data)
-{
-    return reinterpret_cast<CPlayer*>(data.value<quintptr>());
-}
-
 std::string TrimmedName(const CPlayer& player)
 {
     std::string name = player.GetName();
@@ -131,7 +121,7 @@ CPlayerCardsView::CPlayerCardsView(CVexilDoc& document, QWidget* parent)
 
     connect(m_Players, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (current != nullptr)
-            ChoosePlayer(PlayerOf(current));
+            ChoosePlayer(RowPlayer(current));
     });
     connect(m_PlayerBox, &QComboBox::activated, this,
             [this](int index) { ChoosePlayer(PlayerFromData(m_PlayerBox->itemData(index))); });
@@ -148,11 +138,6 @@ CPlayerCardsView::CPlayerCardsView(CVexilDoc& document, QWidget* parent)
         m_Players->setCurrentItem(first);
         m_Players->setFocus();
     }
-}
-
-CPlayer* CPlayerCardsView::PlayerOf(const QTreeWidgetItem* item)
-{
-    return item != nullptr ? PlayerFromData(item->data(0, Qt::UserRole)) : nullptr;
 }
 
 // Each line carries its player: names and list order change under the box.
@@ -176,13 +161,13 @@ void CPlayerCardsView::FillPlayerList()
         for (int slot = 1; slot <= g_PlayerCount; ++slot)
             new QTreeWidgetItem(m_Players);
         for (int slot = 1; slot <= g_PlayerCount; ++slot)
-            m_Players->topLevelItem(slot - 1)->setData(0, Qt::UserRole, PlayerData(g_Players[slot]));
+            SetRowPlayer(*m_Players->topLevelItem(slot - 1), g_Players[slot]);
     }
     for (int k = 0; k < m_Players->topLevelItemCount(); ++k) {
         QTreeWidgetItem& item = *m_Players->topLevelItem(k);
         int column = 0;
         for (const sListColumn& listColumn : g_CardPlayerColumns.columns)
-            item.setText(column++, ToQString(CellText(listColumn.format, PlayerOf(&item))));
+            item.setText(column++, ToQString(CellText(listColumn.format, RowPlayer(&item))));
     }
 }
 
@@ -191,9 +176,9 @@ void CPlayerCardsView::SortPlayerList()
     ClampSortColumn(g_CardPlayerColumns);
     std::vector<CPlayer*> players;
     for (int k = 0; k < m_Players->topLevelItemCount(); ++k)
-        players.push_back(PlayerOf(m_Players->topLevelItem(k)));
+        players.push_back(RowPlayer(m_Players->topLevelItem(k)));
     SortByColumn(players, g_CardPlayerColumns);
-    OrderPlayerRows(*m_Players, players, &PlayerOf);
+    OrderPlayerRows(*m_Players, players);
 }
 
 void CPlayerCardsView::RefreshView()
@@ -204,7 +189,7 @@ void CPlayerCardsView::RefreshView()
     ShowChosenNumber();
     FillPlayerList();
     SortPlayerList();
-    if (const CPlayer* selected = PlayerOf(m_Players->currentItem()))
+    if (const CPlayer* selected = RowPlayer(m_Players->currentItem()))
         FillOpponents(*selected);
     else
         m_Opponents->clear();
@@ -227,7 +212,7 @@ void CPlayerCardsView::ChoosePlayer(const CPlayer* player)
         m_PlayerBox->setCurrentIndex(m_PlayerBox->findData(PlayerData(player)));
         const QSignalBlocker listBlocker(m_Players);
         for (int k = 0; k < m_Players->topLevelItemCount(); ++k)
-            if (PlayerOf(m_Players->topLevelItem(k)) == player)
+            if (RowPlayer(m_Players->topLevelItem(k)) == player)
                 m_Players->setCurrentItem(m_Players->topLevelItem(k));
     }
     ShowChosenNumber();
@@ -260,7 +245,7 @@ void CPlayerCardsView::FillOpponents(const CPlayer& player)
     for (int r = 0; r < rounds; ++r) {
         const CPlayer* const opponent = player.GetOpponent(r);
         auto* item = new QTreeWidgetItem(m_Opponents);
-        item->setData(0, Qt::UserRole, PlayerData(opponent));
+        SetRowPlayer(*item, opponent);
         item->setText(0, QString::number(r + 1));
         int column = 1;
         for (const sListColumn& opponentColumn : g_CardOpponentColumns.columns)

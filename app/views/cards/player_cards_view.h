@@ -48,7 +48,6 @@ private:
     void FillOpponents(const CPlayer& player);
     void NumberTyped();
     void ShowChosenNumber();
-    static CPlayer* PlayerOf(const QTreeWidgetItem* item);
 
     QComboBox* m_PlayerBox = nullptr;
     QLineEdit* m_NumberBox = nullptr;

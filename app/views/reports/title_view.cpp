@@ -264,23 +264,18 @@ bool CTitleView::IsFieldRed(int controlId) const
     return field != nullptr && field->palette().color(QPalette::Text) == QColor(255, 0, 0);
 }
 
-CPlayer* CTitleView::PlayerOf(const QTreeWidgetItem* item)
-{
-    return item != nullptr ? reinterpret_cast<CPlayer*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
-}
-
 std::vector<CPlayer*> CTitleView::ListedPlayers() const
 {
     std::vector<CPlayer*> players;
     for (int k = 0; k < m_Players->topLevelItemCount(); ++k)
-        if (CPlayer* player = PlayerOf(m_Players->topLevelItem(k)))
+        if (CPlayer* player = RowPlayer(m_Players->topLevelItem(k)))
             players.push_back(player);
     return players;
 }
 
 CPlayer* CTitleView::SelectedPlayer() const
 {
-    return PlayerOf(m_Players->currentItem());
+    return RowPlayer(m_Players->currentItem());
 }
 
 void CTitleView::BuildRows()
@@ -290,7 +285,7 @@ void CTitleView::BuildRows()
     m_Players->clear();
     for (int slot = 1; slot <= g_PlayerCount; ++slot) {
         auto* item = new QTreeWidgetItem(m_Players);
-        item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(g_Players[slot])));
+        SetRowPlayer(*item, g_Players[slot]);
     }
 }
 
@@ -314,7 +309,7 @@ void CTitleView::RefreshView()
     BuildRows();
     for (int k = 0; k < m_Players->topLevelItemCount(); ++k) {
         QTreeWidgetItem& item = *m_Players->topLevelItem(k);
-        const CPlayer* const player = PlayerOf(&item);
+        const CPlayer* const player = RowPlayer(&item);
         for (int column = 0; column < StatusColumn(); ++column)
             item.setText(column, ToQString(CellText(
                                      g_TitleViewColumns.columns[static_cast<std::size_t>(column)].format, player)));
@@ -330,7 +325,7 @@ void CTitleView::SortRows()
     ClampSortColumn(g_TitleViewColumns);
     std::vector<CPlayer*> players = ListedPlayers();
     SortByColumn(players, g_TitleViewColumns);
-    OrderPlayerRows(*m_Players, players, &PlayerOf);
+    OrderPlayerRows(*m_Players, players);
 }
 
 void CTitleView::HeaderClicked(int column)
@@ -350,7 +345,7 @@ void CTitleView::OnUpdate(int hint)
 void CTitleView::ShowPlayer(int item)
 {
     QTreeWidgetItem* row = item < 0 ? m_Players->currentItem() : m_Players->topLevelItem(item);
-    const CPlayer* const player = PlayerOf(row);
+    const CPlayer* const player = RowPlayer(row);
     if (player == nullptr)
         return;
     const int achieved = player->AchievedNorm();
@@ -380,7 +375,7 @@ void CTitleView::NormChosen(int index)
         return;
     m_nNormTitle = index;
     QTreeWidgetItem* row = m_Players->currentItem();
-    const CPlayer* const player = PlayerOf(row);
+    const CPlayer* const player = RowPlayer(row);
     if (player == nullptr)
         return;
     ComputeAndShow(*player);
@@ -458,7 +453,7 @@ void CTitleView::FillOpponents(const CPlayer& player)
     for (int r = 0; r < rounds; ++r) {
         const CPlayer* const opponent = player.GetOpponent(r);
         auto* item = new QTreeWidgetItem(m_Opponents);
-        item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(opponent)));
+        SetRowPlayer(*item, opponent);
         item->setText(0, QString::number(r + 1));
         int column = 1;
         for (const sListColumn& opponentColumn : g_TitleOpponentColumns.columns)

@@ -60,7 +60,6 @@ private:
     void TransferFigures();
     void SetRed(int controlId, bool red);
     void FillOpponents(const CPlayer& player);
-    static CPlayer* PlayerOf(const QTreeWidgetItem* item);
 
     QTreeWidget* m_Players = nullptr;
     QTreeWidget* m_Opponents = nullptr;
