@@ -8,15 +8,14 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
-#include <iterator>
 
 #include "app/core/commands/command_ids.h"
 #include "app/dialogs/dlg_page_setup.h"
 #include "app/views/cards/pairing_cards_view.h"
 #include "pdf_pages.h"
+#include "support/scratch_folder.h"
 #include "app/views/print_settings.h"
 #include "app/views/reports/report_views.h"
 #include "view_fixture.h"
@@ -86,9 +85,7 @@ protected:
     // A page with text on it carries a font; a blank page carries none.
     static bool HasPrintedText(const std::filesystem::path& pdf)
     {
-        std::ifstream file(pdf, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        return bytes.find("/FontDescriptor") != std::string::npos;
+        return ReadFileBytes(pdf).find("/FontDescriptor") != std::string::npos;
     }
 
 private:
