@@ -114,8 +114,7 @@ TEST_F(PrintListTest, ThreePagesOfAHundredAndFiftyRows)
     EXPECT_EQ(pages, 3);
     const std::string bytes = ReadFileBytes(pdf);
     EXPECT_NE(bytes.find("/Count 3"), std::string::npos);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    KeepArtifact(std::string(info->test_suite_name()) + "." + info->name(), pdf);
+    KeepArtifact(CurrentTestName(), pdf);
 }
 
 // A list wider than the page is drawn smaller, so that its last column is on the page.

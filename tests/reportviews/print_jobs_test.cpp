@@ -79,7 +79,7 @@ protected:
         ASSERT_TRUE(view.OnCommand(ID_FILE_PRINT));
         ASSERT_EQ(PdfPages(pdf).size(), 1u) << name;
         EXPECT_TRUE(HasPrintedText(pdf)) << name << fault;
-        KeepArtifact(TestName(), pdf);
+        KeepArtifact(CurrentTestName(), pdf);
     }
 
     // A page with text on it carries a font; a blank page carries none.
@@ -112,7 +112,7 @@ TEST_F(PrintJobsTest, AReportPrintsWholeAndLeavesNoRangeBehind)
     ASSERT_TRUE(view.OnCommand(ID_FILE_PRINT));
     EXPECT_TRUE(HasPrintedText(pdf));
     EXPECT_EQ(ApplicationPrinter().printRange(), QPrinter::AllPages);
-    KeepArtifact(TestName(), pdf);
+    KeepArtifact(CurrentTestName(), pdf);
 }
 
 // As an arbiter meets it: pages 2-3 of a long ranking chosen in the dialog, then a one-page
@@ -134,7 +134,7 @@ TEST_F(PrintJobsTest, ARangeChosenInTheDialogHoldsForItsJobOnly)
         ASSERT_TRUE(longRanking.OnCommand(ID_FILE_PRINT));
         EXPECT_EQ(PdfPages(pdf).size(), 2u);
         EXPECT_TRUE(HasPrintedText(pdf));
-        KeepArtifact(TestName(), pdf);
+        KeepArtifact(CurrentTestName(), pdf);
     }
 
     ResetTournament();
