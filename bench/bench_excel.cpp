@@ -2,10 +2,8 @@
 // from the shipped template to the saved workbook.
 #include <benchmark/benchmark.h>
 
-
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "platform/excel/workbook_show.h"

@@ -2,7 +2,6 @@
 // tournament that the own engine paired, with the size of the trace it leaves.
 #include <benchmark/benchmark.h>
 
-
 #include <filesystem>
 #include <fstream>
 #include <string>

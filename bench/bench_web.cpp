@@ -2,7 +2,6 @@
 // 11-round tournament that the own engine paired.
 #include <benchmark/benchmark.h>
 
-
 #include <filesystem>
 #include <string>
 #include <system_error>

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "support/artifacts.h"
+#include "support/screenshot.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_ui.h"
 #include "support/tournament_fixture.h"
@@ -22,13 +22,7 @@ protected:
     }
 
     // Leaves a PNG of the widget in the test's artifacts folder, when there is one.
-    static void Screenshot(QWidget& widget, const std::string& name)
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string test = std::string(info->test_suite_name()) + "." + info->name();
-        if (const auto target = ArtifactsFolder(test))
-            widget.grab().save(QString::fromStdString((*target / (name + ".png")).string()));
-    }
+    static void Screenshot(QWidget& widget, const std::string& name) { KeepScreenshot(CurrentTestName(), widget, name); }
 
     sGlobalStateReset globalReset;
     CScratchFolder folder;

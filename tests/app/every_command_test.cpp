@@ -155,8 +155,7 @@ protected:
 
     void KeepLog()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        KeepArtifactBytes(std::string(info->test_suite_name()) + "." + info->name(), "commands.txt", log);
+        KeepArtifactBytes(CurrentTestName(), "commands.txt", log);
     }
 
     // The file on disk, unless the program saved it, is the file it opened; a saved file

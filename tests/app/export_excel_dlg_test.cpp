@@ -9,7 +9,7 @@
 
 #include "app/dialogs/export_excel_dlg.h"
 #include "app/qt/url_opener.h"
-#include "support/artifacts.h"
+#include "support/screenshot.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -41,8 +41,7 @@ TEST(ExportExcelDialog, TheReportsOfferNoEmptyTemplateAndPreselectTheDefault)
     EXPECT_EQ(combo->currentIndex(), 0);
     EXPECT_FALSE(dialog.findChild<QLabel*>("ctl_1231")->isVisible());
     EXPECT_TRUE(dialog.findChild<QCheckBox*>("ctl_1104")->isVisible());
-    if (const auto folder = ArtifactsFolder("ExportExcelDialog"))
-        dialog.grab().save(QString::fromStdString((*folder / "cross_table.png").string()));
+    KeepScreenshot("ExportExcelDialog", dialog, "cross_table");
 
     dialog.findChild<QCheckBox*>("ctl_1104")->setChecked(true);
     dialog.accept();
@@ -62,8 +61,7 @@ TEST(ExportExcelDialog, TypedTextBecomesUserTemplateTwo)
     EXPECT_EQ(combo->currentText(), "/t/mine.xltx");
     EXPECT_TRUE(dialog.findChild<QLabel*>("ctl_1231")->isVisible());
     EXPECT_FALSE(dialog.findChild<QCheckBox*>("ctl_1104")->isVisible());
-    if (const auto folder = ArtifactsFolder("ExportExcelDialog"))
-        dialog.grab().save(QString::fromStdString((*folder / "ranking_list.png").string()));
+    KeepScreenshot("ExportExcelDialog", dialog, "ranking_list");
 
     combo->lineEdit()->clear();
     QTest::keyClicks(combo->lineEdit(), "/t/typed.xltx");

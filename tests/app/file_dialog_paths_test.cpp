@@ -22,37 +22,13 @@
 #include "app/frame/vexil_app.h"
 #include "app_fixture.h"
 #include "platform/paths.h"
+#include "support/environment_value.h"
 #include "support/fixture_files.h"
 #include "support/path_letters.h"
 
 namespace {
 
 constexpr int POLL_MILLISECONDS = 20;
-
-// Sets an environment variable (or removes it) while it lives.
-class CEnvironmentValue {
-public:
-    CEnvironmentValue(const char* name, const std::optional<std::string>& value)
-        : m_Name(name), m_Saved(platform::ProcessEnvironment(name))
-    {
-        Set(value);
-    }
-    ~CEnvironmentValue() { Set(m_Saved); }
-    CEnvironmentValue(const CEnvironmentValue&) = delete;
-    CEnvironmentValue& operator=(const CEnvironmentValue&) = delete;
-
-private:
-    void Set(const std::optional<std::string>& value) const
-    {
-        if (value)
-            setenv(m_Name.c_str(), value->c_str(), 1);
-        else
-            unsetenv(m_Name.c_str());
-    }
-
-    std::string m_Name;
-    std::optional<std::string> m_Saved;
-};
 
 // Answers the modal windows as an arbiter at the keyboard: Enter in a file dialog (noting
 // the folder and name it proposed, and showing it to seen first), Yes in a question, OK in a

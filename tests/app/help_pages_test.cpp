@@ -2,24 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
 
+#include "support/scratch_folder.h"
 #include "web/outside_tools.h"
 
 namespace {
 
 const std::filesystem::path SOURCE_ROOT = std::filesystem::path(VEXIL_RESOURCE_DIR).parent_path();
 const std::filesystem::path HELP_FOLDER = std::filesystem::path(VEXIL_RESOURCE_DIR) / "help";
-
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 // The page names the windows' sources pass to their help: the program's own windows and the
 // report views with their table of topics. The web site's pages live elsewhere.
@@ -34,7 +27,7 @@ std::set<std::string> TopicsTheWindowsOpen()
     const std::regex literal(R"re("([A-Za-z0-9_]+\.html)")re");
     std::set<std::string> topics;
     for (const std::filesystem::path& source : sources) {
-        const std::string text = ReadText(source);
+        const std::string text = ReadFileBytes(source);
         for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it)
             topics.insert((*it)[1]);
     }
@@ -57,7 +50,7 @@ TEST(HelpPages, EveryPageIsCleanHtmlAndLeadsBackToTheContents)
         const sToolRun run = RunTool("/usr/bin/tidy -q -e -utf8 " + ShellQuoted(entry.path()));
         EXPECT_EQ(run.exitCode, 0) << name << "\n" << run.output;
         if (name != "index.html") {
-            EXPECT_NE(ReadText(entry.path()).find("<a href=\"index.html\">"), std::string::npos) << name;
+            EXPECT_NE(ReadFileBytes(entry.path()).find("<a href=\"index.html\">"), std::string::npos) << name;
         }
     }
 }

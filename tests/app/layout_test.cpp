@@ -28,6 +28,7 @@
 #include "app/views/tournament_view.h"
 #include "main_frame_fixture.h"
 #include "support/fixture_files.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -61,11 +62,7 @@ protected:
         Settle();
         Shoot(window, name);
     }
-    static void Shoot(QWidget& window, const std::string& name)
-    {
-        if (const auto target = ArtifactsFolder("layout_1280x800"))
-            window.grab().save(QString::fromStdString((*target / (name + ".png")).string()));
-    }
+    static void Shoot(QWidget& window, const std::string& name) { KeepScreenshot("layout_1280x800", window, name); }
 
     // The columns of a list that lie wholly inside its visible width.
     static void ExpectColumnsVisible(const QTreeView& list, const std::string& what)

@@ -91,8 +91,7 @@ TEST_F(PlayerViewTest, PrintsTheListIntoAPdf)
     view.PrintPlayers(printer);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 1000U);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    KeepArtifact(std::string(info->test_suite_name()) + "." + info->name(), pdf);
+    KeepArtifact(CurrentTestName(), pdf);
 }
 
 TEST_F(PlayerViewTest, TeamTournamentShowsBoardPointsAfterTheScore)

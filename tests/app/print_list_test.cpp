@@ -115,8 +115,7 @@ TEST_F(PrintListTest, ThreePagesOfAHundredAndFiftyRows)
     EXPECT_EQ(pages, 3);
     const std::string bytes = ReadFileBytes(pdf);
     EXPECT_NE(bytes.find("/Count 3"), std::string::npos);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    KeepArtifact(std::string(info->test_suite_name()) + "." + info->name(), pdf);
+    KeepArtifact(CurrentTestName(), pdf);
 }
 
 // A list that fills its last page exactly ends there: no page of a bare header after it.

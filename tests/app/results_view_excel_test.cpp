@@ -11,10 +11,10 @@
 #include "app/views/splitter_view.h"
 #include "main_frame_fixture.h"
 #include "platform/excel/cell_reference.h"
-#include "platform/excel/workbook_show.h"
 #include "platform/excel/xl_drivers.h"
 #include "app/views/qt_text.h"
 #include "support/fixture_files.h"
+#include "support/shown_workbooks.h"
 
 namespace {
 
@@ -29,12 +29,7 @@ protected:
         session.m_ExcelTemplates = {NO_TEMPLATE_ENTRY, DEFAULT_TEMPLATE_ENTRY};
         session.m_DefPaths[DEFPATH_USER_DATA].value = (folder.Path() / "Vantrel").string();
         session.m_DefTemplates[EXCEL_PAIRING_LIST].value = std::string(VEXIL_TEMPLATES_DIR) + "/PairingList.xltx";
-        xl::SetWorkbookOpener([this](const std::filesystem::path& file) {
-            shown.push_back(file);
-            return true;
-        });
     }
-    ~ResultsViewExcel() override { xl::SetWorkbookOpener({}); }
 
     static CScriptedUi::ExcelDialogAnswer Choose(int lastTemplate)
     {
@@ -73,7 +68,7 @@ protected:
     std::vector<std::string> WorkbookColumn(const char* column, int firstRow) const
     {
         const CXlApplication reader = CXlApplication::Create({folder.Path(), "reader"});
-        const CXlWorksheet sheet = reader.Workbooks().Add(shown.back()).Sheets().Item(1);
+        const CXlWorksheet sheet = reader.Workbooks().Add(shown.files.back()).Sheets().Item(1);
         std::vector<std::string> texts;
         for (int row = firstRow; row < firstRow + 40; ++row) {
             const std::string cell = column + std::to_string(row);
@@ -84,7 +79,7 @@ protected:
         return texts;
     }
 
-    std::vector<std::filesystem::path> shown;
+    CShownWorkbooks shown;
 };
 
 TEST_F(ResultsViewExcel, TheReportMenuExportFollowsTheSortedView)
@@ -98,14 +93,14 @@ TEST_F(ResultsViewExcel, TheReportMenuExportFollowsTheSortedView)
 
     ui.ExpectExcelDialog(Choose(TEMPLATE_NONE));
     frame->RunCommand(ID_EXCEL_PAIRING);
-    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.files.size(), 1u);
     EXPECT_EQ(WorkbookColumn("B", 2), names);
 
     ui.ExpectExcelDialog(Choose(TEMPLATE_DEFAULT));
     frame->RunCommand(ID_EXCEL_PAIRING);
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.files.size(), 2u);
     const CXlApplication reader = CXlApplication::Create({folder.Path(), "reader"});
-    const CXlWorksheet sheet = reader.Workbooks().Add(shown.back()).Sheets().Item(1);
+    const CXlWorksheet sheet = reader.Workbooks().Add(shown.files.back()).Sheets().Item(1);
     const auto firstName = sheet.Range("A1", "AZ1000").Find(names.front(), true);
     ASSERT_TRUE(firstName.has_value());
     const std::string column = xl::ColumnLetters(firstName->Column());
@@ -131,7 +126,7 @@ TEST_F(ResultsViewExcel, TheActivePairingsViewIsExportedRatherThanTheOverview)
 
     ui.ExpectExcelDialog(Choose(TEMPLATE_NONE));
     frame->RunCommand(ID_EXCEL_PAIRING);
-    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.files.size(), 1u);
     EXPECT_EQ(WorkbookColumn("B", 2), names);
 }
 

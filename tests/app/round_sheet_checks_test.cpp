@@ -41,11 +41,6 @@ void SelectOnly(QTreeWidget& list, int row)
     list.setCurrentItem(list.topLevelItem(row));
 }
 
-QPushButton& SheetButton(QDialog& sheet, QDialogButtonBox::StandardButton which)
-{
-    return *sheet.findChild<QDialogButtonBox*>()->button(which);
-}
-
 class RoundSheetChecks : public RoundWindowsTest {
 protected:
     // The pair at a table row of the Force Pairing page, taken back with Yes.

@@ -71,6 +71,12 @@ inline void TypeInto(QWidget& box, const QString& text)
     QTest::keyClicks(&box, text);
 }
 
+// A button of the sheet's OK and Cancel row.
+inline QPushButton& SheetButton(QDialog& sheet, QDialogButtonBox::StandardButton which)
+{
+    return *sheet.findChild<QDialogButtonBox*>()->button(which);
+}
+
 inline void SetDate(QWidget& parent, const char* name, const CDate& date)
 {
     Child<QDateEdit>(parent, name).setDate(QDate(date.GetYear(), date.GetMonth(), date.GetDay()));
@@ -134,7 +140,7 @@ protected:
             SetDate(sheet, "ctl_1071", CDate(2026, 3, 1 + round));
             if (round == 0)
                 ShootPages(sheet.Tabs(), "pairing_sheet");
-            QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            QTest::mouseClick(&SheetButton(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
         });
         Trigger(ID_MAKE_NEW_PAIRING);
         ASSERT_EQ(g_RoundsPaired, round + 1);

@@ -50,7 +50,7 @@ TEST_F(RoundWindowsTest, AnEventAheadProposesItsStartAndTypedDatesTake)
         QTest::mouseClick(&date, Qt::LeftButton, {}, QPoint(6, date.height() / 2));
         QTest::keyClicks(&date, "03");
         EXPECT_EQ(date.date(), QDate(2026, 3, 3));
-        QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(&SheetButton(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
     });
     Trigger(ID_MAKE_NEW_PAIRING);
     EXPECT_EQ(g_RoundsPaired, 1);
@@ -96,7 +96,7 @@ TEST_F(RoundWindowsTest, PagesOfTheMakePairingSheetAndCancel)
         EXPECT_EQ(Child<QLineEdit>(forbidden, "ctl_1105").text(), QStringLiteral("2"));
         QTest::mouseClick(&Child<QPushButton>(forbidden, "ctl_1050"), Qt::LeftButton);
         EXPECT_EQ(Child<QTreeWidget>(forbidden, "ctl_1115").topLevelItemCount(), 1);
-        QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        QTest::mouseClick(&SheetButton(sheet, QDialogButtonBox::Cancel), Qt::LeftButton);
     });
     Trigger(ID_MAKE_NEW_PAIRING);
     EXPECT_EQ(g_RoundsPaired, 0);
@@ -111,7 +111,7 @@ TEST_F(RoundWindowsTest, PagesOfTheMakePairingSheetAndCancel)
         sheet.resize(820, 520);
         EXPECT_EQ(sheet.Tabs().tabText(2), QStringLiteral("Table Numbers"));
         ShootPages(sheet.Tabs(), "edit_pairings");
-        QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        QTest::mouseClick(&SheetButton(sheet, QDialogButtonBox::Cancel), Qt::LeftButton);
     });
     Trigger(ID_EDIT_PAIRINGS);
     EXPECT_EQ(g_Players[20]->GetOpponent(0), nullptr);

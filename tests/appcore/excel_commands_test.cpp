@@ -8,6 +8,7 @@
 #include "support/document_fixture.h"
 #include "support/fixture_files.h"
 #include "support/path_letters.h"
+#include "support/shown_workbooks.h"
 
 namespace {
 
@@ -25,12 +26,7 @@ protected:
                                      "NormDetails.xltx", "NormList.xltx",   "CrossTable.xltx"};
         for (int kind = 0; kind < DEF_TEMPLATE_COUNT; ++kind)
             session.m_DefTemplates[kind].value = std::string(VEXIL_TEMPLATES_DIR) + "/" + names[kind];
-        xl::SetWorkbookOpener([this](const std::filesystem::path& file) {
-            shown.push_back(file);
-            return true;
-        });
     }
-    ~ExcelCommands() override { xl::SetWorkbookOpener({}); }
 
     static CScriptedUi::ExcelDialogAnswer Accept(bool orderedByRanking = false)
     {
@@ -41,7 +37,7 @@ protected:
         };
     }
 
-    std::vector<std::filesystem::path> shown;
+    CShownWorkbooks shown;
 };
 
 TEST_F(ExcelCommands, EachReportCommandShowsAWorkbookInTheUserDataFolder)
@@ -58,9 +54,9 @@ TEST_F(ExcelCommands, EachReportCommandShowsAWorkbookInTheUserDataFolder)
     for (const auto& c : commands) {
         ui.ExpectExcelDialog(Accept(c.command == ID_EXCEL_CROSS_TABLE));
         EXPECT_TRUE(document.OnCommand(c.command));
-        ASSERT_FALSE(shown.empty()) << c.file;
-        EXPECT_EQ(shown.back(), folder.Path() / "Vantrel" / c.file);
-        KeepArtifact("ExcelCommands", shown.back());
+        ASSERT_FALSE(shown.files.empty()) << c.file;
+        EXPECT_EQ(shown.files.back(), folder.Path() / "Vantrel" / c.file);
+        KeepArtifact("ExcelCommands", shown.files.back());
     }
     EXPECT_EQ(ui.ExcelDialogsShown(), (std::vector<ExcelExportKind>{EXCEL_TOURNAMENT_REPORT, EXCEL_PAIRING_LIST,
                                                                     EXCEL_PLAYERS_RANKING, EXCEL_CROSS_TABLE}));
@@ -71,7 +67,7 @@ TEST_F(ExcelCommands, CancelInTheTemplateDialogShowsNothing)
 {
     ui.ExpectExcelDialog([](ExcelExportKind, sExcelTemplateState&, bool&) { return false; });
     document.OnCommand(ID_EXCEL_TOURNAMENT);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shown.files.empty());
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vantrel" / "tournament-report.xlsx"));
 }
 
@@ -90,7 +86,7 @@ TEST_F(ExcelCommands, AMissingDefaultTemplateIsReplacedAndStoredAtOnce)
     EXPECT_EQ(ui.StoredSettings(),
               (std::vector<std::vector<std::string>>{{"Settings", "DefTemplate_Tournament", replacement.string()}}));
     EXPECT_EQ(session.m_DefTemplates[EXCEL_TOURNAMENT_REPORT].value, replacement.string());
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.files.size(), 1u);
 }
 
 TEST_F(ExcelCommands, NoTemplateExportsTheShownRankingList)
@@ -100,9 +96,9 @@ TEST_F(ExcelCommands, NoTemplateExportsTheShownRankingList)
         return true;
     });
     document.OnCommand(ID_EXCEL_RANKING);
-    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.files.size(), 1u);
     const CXlApplication reader = CXlApplication::Create({folder.Path(), "reader"});
-    const CXlWorksheet sheet = reader.Workbooks().Add(shown[0]).Sheets().Item(1);
+    const CXlWorksheet sheet = reader.Workbooks().Add(shown.files[0]).Sheets().Item(1);
     EXPECT_EQ(sheet.Range("A1", "A1").GetValue2(), "Rank");
     EXPECT_EQ(sheet.Range("C1", "C1").GetValue2(), "Name");
     EXPECT_EQ(session.m_LastTemplate, TEMPLATE_NONE);
@@ -159,7 +155,7 @@ TEST_F(ExcelCommands, TooManyPlayersForACrossTableAskNothing)
     ui.ExpectMessage("more than 48 players");
     document.OnCommand(ID_EXCEL_CROSS_TABLE);
     EXPECT_TRUE(ui.ExcelDialogsShown().empty());
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shown.files.empty());
 }
 
 TEST(ExcelCommandTexts, TheListExportsSayWhatTheyExport)

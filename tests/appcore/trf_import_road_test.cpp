@@ -8,6 +8,7 @@
 #include "support/artifacts.h"
 #include "support/document_fixture.h"
 #include "support/fixture_files.h"
+#include "support/replaced.h"
 #include "tournament/trf_test_support.h"
 
 namespace {
@@ -20,13 +21,6 @@ protected:
     {
         session.m_OpenMode = OPEN_IMPORT_TRF;
         return document.OpenDocumentFile(folder.Write(name, bytes));
-    }
-
-    static std::string Replaced(std::string text, const std::string& from, const std::string& to)
-    {
-        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-        return text;
     }
 };
 

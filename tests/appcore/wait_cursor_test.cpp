@@ -1,8 +1,8 @@
 // The wait cursor over the commands that keep the program busy: pairing, publishing, exporting.
 #include <gtest/gtest.h>
 
-#include "platform/excel/xl_drivers.h"
 #include "support/document_road.h"
+#include "support/shown_workbooks.h"
 
 namespace {
 
@@ -44,15 +44,10 @@ TEST_F(WaitCursor, WhilePublishingAndExporting)
     session.m_ExcelTemplates = {NO_TEMPLATE_ENTRY, DEFAULT_TEMPLATE_ENTRY};
     session.m_LastTemplate = 0;
     session.m_DefPaths[DEFPATH_USER_DATA].value = (folder.Path() / "Vantrel").string();
-    int shown = 0;
-    xl::SetWorkbookOpener([&shown](const std::filesystem::path&) {
-        ++shown;
-        return true;
-    });
+    const CShownWorkbooks shown;
     ui.ExpectExcelDialog([](ExcelExportKind, sExcelTemplateState&, bool&) { return true; });
     ExpectOneWaitOver(ID_EXCEL_RANKING);
-    xl::SetWorkbookOpener({});
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown.files.size(), 1u);
 }
 
 }  // namespace

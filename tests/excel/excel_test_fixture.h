@@ -6,30 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/excel/workbook_show.h"
 #include "reports/excel/excel_session.h"
 #include "support/scripted_excel_host.h"
 #include "support/scratch_folder.h"
+#include "support/shown_workbooks.h"
 
 #ifndef VEXIL_TEMPLATES_DIR
 #error "the excel suite defines VEXIL_TEMPLATES_DIR"
 #endif
-
-class CShownWorkbooks {
-public:
-    CShownWorkbooks()
-    {
-        xl::SetWorkbookOpener([this](const std::filesystem::path& file) {
-            files.push_back(file);
-            return true;
-        });
-    }
-    ~CShownWorkbooks() { xl::SetWorkbookOpener({}); }
-    CShownWorkbooks(const CShownWorkbooks&) = delete;
-    CShownWorkbooks& operator=(const CShownWorkbooks&) = delete;
-
-    std::vector<std::filesystem::path> files;
-};
 
 // The template list as the program starts with it, and the kind's shipped default.
 struct sTemplateSettings {

@@ -1,7 +1,6 @@
 #include "fake_engines.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -38,25 +37,13 @@ CFakeEngines::CFakeEngines() : m_SavedFolder(std::filesystem::current_path())
 CFakeEngines::~CFakeEngines()
 {
     std::filesystem::current_path(m_SavedFolder);
-    for (auto saved = m_Saved.rbegin(); saved != m_Saved.rend(); ++saved) {
-        if (saved->value)
-            setenv(saved->name.c_str(), saved->value->c_str(), 1);
-        else
-            unsetenv(saved->name.c_str());
-    }
 }
 
 void CFakeEngines::Set(const std::string& name, const std::optional<std::string>& value)
 {
-    const bool known = std::any_of(m_Saved.begin(), m_Saved.end(), [&](const sSavedVariable& v) { return v.name == name; });
-    if (!known) {
-        const char* old = std::getenv(name.c_str());
-        m_Saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-    }
-    if (value)
-        setenv(name.c_str(), value->c_str(), 1);
-    else
-        unsetenv(name.c_str());
+    const auto [variable, added] = m_Variables.try_emplace(name, name, value);
+    if (!added)
+        variable->second.Set(value);
 }
 
 std::filesystem::path CFakeEngines::Install(const std::filesystem::path& folder, const std::string& name) const

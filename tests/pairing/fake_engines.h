@@ -4,10 +4,12 @@
 // search reads (documents folder, JAVA_HOME, PATH, temporary folder, current folder)
 // points into the scratch folder while the object lives.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "support/environment_value.h"
 #include "support/scratch_folder.h"
 
 class CFakeEngines {
@@ -40,13 +42,9 @@ public:
     std::vector<std::filesystem::path> TempFiles() const;
 
 private:
-    struct sSavedVariable {
-        std::string name;
-        std::optional<std::string> value;
-    };
     void Set(const std::string& name, const std::optional<std::string>& value);
 
     CScratchFolder m_Scratch;
-    std::vector<sSavedVariable> m_Saved;
+    std::map<std::string, CEnvironmentValue> m_Variables;
     std::filesystem::path m_SavedFolder;
 };

@@ -12,6 +12,7 @@
 #include "pairing/engine_result.h"
 #include "pairing/explain_log.h"
 #include "platform/messages.h"
+#include "support/replaced.h"
 #include "support/tournament_fixture.h"
 #include "tournament/program_settings.h"
 
@@ -123,12 +124,8 @@ constexpr const char* kJarFolders = "<javafo.jar folders>";
 
 std::string Normalized(std::string text)
 {
-    for (const auto& [search, mark] : {std::pair{EngineSearchText({"bbpPairings.exe", "bbpPairings"}), kBbpFolders},
-                                       std::pair{EngineSearchText({"javafo.jar"}), kJarFolders}}) {
-        for (std::size_t at = text.find(search); at != std::string::npos; at = text.find(search))
-            text.replace(at, search.size(), mark);
-    }
-    return text;
+    text = Replaced(std::move(text), EngineSearchText({"bbpPairings.exe", "bbpPairings"}), kBbpFolders);
+    return Replaced(std::move(text), EngineSearchText({"javafo.jar"}), kJarFolders);
 }
 
 const sShownMessage kStrictStopMissing{

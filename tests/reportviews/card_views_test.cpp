@@ -30,7 +30,7 @@ protected:
         const int pages = print(printer);
         if (printed != nullptr)
             *printed = pages;
-        KeepArtifact(TestName(), path);
+        KeepArtifact(CurrentTestName(), path);
         return PdfPages(path);
     }
 };

@@ -8,15 +8,14 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
-#include <iterator>
 
 #include "app/core/commands/command_ids.h"
 #include "app/dialogs/dlg_page_setup.h"
 #include "app/views/cards/pairing_cards_view.h"
 #include "pdf_pages.h"
+#include "support/scratch_folder.h"
 #include "app/views/print_settings.h"
 #include "app/views/reports/report_views.h"
 #include "view_fixture.h"
@@ -80,15 +79,13 @@ protected:
         ASSERT_TRUE(view.OnCommand(ID_FILE_PRINT));
         ASSERT_EQ(PdfPages(pdf).size(), 1u) << name;
         EXPECT_TRUE(HasPrintedText(pdf)) << name << fault;
-        KeepArtifact(TestName(), pdf);
+        KeepArtifact(CurrentTestName(), pdf);
     }
 
     // A page with text on it carries a font; a blank page carries none.
     static bool HasPrintedText(const std::filesystem::path& pdf)
     {
-        std::ifstream file(pdf, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        return bytes.find("/FontDescriptor") != std::string::npos;
+        return ReadFileBytes(pdf).find("/FontDescriptor") != std::string::npos;
     }
 
 private:
@@ -115,7 +112,7 @@ TEST_F(PrintJobsTest, AReportPrintsWholeAndLeavesNoRangeBehind)
     ASSERT_TRUE(view.OnCommand(ID_FILE_PRINT));
     EXPECT_TRUE(HasPrintedText(pdf));
     EXPECT_EQ(ApplicationPrinter().printRange(), QPrinter::AllPages);
-    KeepArtifact(TestName(), pdf);
+    KeepArtifact(CurrentTestName(), pdf);
 }
 
 // As an arbiter meets it: pages 2-3 of a long ranking chosen in the dialog, then a one-page
@@ -137,7 +134,7 @@ TEST_F(PrintJobsTest, ARangeChosenInTheDialogHoldsForItsJobOnly)
         ASSERT_TRUE(longRanking.OnCommand(ID_FILE_PRINT));
         EXPECT_EQ(PdfPages(pdf).size(), 2u);
         EXPECT_TRUE(HasPrintedText(pdf));
-        KeepArtifact(TestName(), pdf);
+        KeepArtifact(CurrentTestName(), pdf);
     }
 
     ResetTournament();

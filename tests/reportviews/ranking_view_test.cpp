@@ -38,7 +38,7 @@ protected:
         const sReportPageLayout used = view.PrintReport(printer);
         if (layout != nullptr)
             *layout = used;
-        KeepArtifact(TestName(), path);
+        KeepArtifact(CurrentTestName(), path);
         return PdfPages(path);
     }
 

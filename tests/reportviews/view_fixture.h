@@ -12,7 +12,7 @@
 
 #include "app/core/doc/vexil_doc.h"
 #include "report_fixture.h"
-#include "support/artifacts.h"
+#include "support/screenshot.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_ui.h"
 
@@ -43,16 +43,7 @@ protected:
 
     void Show(int slot) { views.shownSlots.push_back(slot); }
 
-    static std::string TestName()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::string(info->test_suite_name()) + "." + info->name();
-    }
-    static void Screenshot(QWidget& widget, const std::string& name)
-    {
-        if (const auto target = ArtifactsFolder(TestName()))
-            widget.grab().save(QString::fromStdString((*target / (name + ".png")).string()));
-    }
+    static void Screenshot(QWidget& widget, const std::string& name) { KeepScreenshot(CurrentTestName(), widget, name); }
 
     CScratchFolder folder;
     CScriptedUi ui;

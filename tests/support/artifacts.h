@@ -1,11 +1,21 @@
 #pragma once
 // Outputs left for a reviewer: when VEXIL_ARTIFACTS names a folder, a test may leave
 // what it produced (files, screenshots, PDFs) in a folder named after the test.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <string_view>
+
+// "Suite.Test" of the test that runs: the usual name of its artifacts folder.
+inline std::string CurrentTestName()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "." + info->name();
+}
 
 // The test's own folder below VEXIL_ARTIFACTS, created; nothing without the variable.
 inline std::optional<std::filesystem::path> ArtifactsFolder(std::string_view testName)

@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "support/fixture_files.h"
 #include "support/message_recorder.h"
+#include "support/replaced.h"
 #include "support/tournament_fixture.h"
 #include "tournament/tournament.h"
 
@@ -291,13 +292,6 @@ std::string WithoutLinesStarting(const std::string& text, const std::string& sta
         if (line.rfind(start, 0) != 0)
             kept += line + "\n";
     return kept;
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
-        text.replace(pos, from.size(), to);
-    return text;
 }
 
 // The first count lines of a text, each ended by CR LF.

@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <regex>
@@ -12,6 +11,7 @@
 
 #include "outside_tools.h"
 #include "support/artifacts.h"
+#include "support/replaced.h"
 #include "web_fixture.h"
 
 namespace {
@@ -133,8 +133,7 @@ private:
         static const std::pair<const char*, const char*> references[] = {
             {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
         for (const auto& [reference, character] : references)
-            for (std::size_t at = text.find(reference); at != std::string::npos; at = text.find(reference, at + 1))
-                text.replace(at, std::strlen(reference), character);
+            text = Replaced(std::move(text), reference, character);
         return text;
     }
 
